@@ -1,0 +1,40 @@
+#pragma once
+
+#include "exercise/RunResult.h"
+#include "exercise/RunSettings.h"
+#include "shell/options/OptionsRecord.h"
+#include "shell/options/WordTables.h"
+
+#include <QString>
+#include <cstdint>
+
+enum Language { German = 1, English = 2 };
+
+// Everything that lives for the whole time the program runs.
+// Folder paths end with '/'; file paths are joined by plain concatenation.
+struct ProgramState {
+    QString ProgramFolder;
+    QString BasisPfad;
+    int Language = German;
+    int ScreenWidth = 1024;
+    int ScreenHeight = 768;
+    OptionsRecord options;
+    bool JoystickPresent = false;
+    std::int64_t HostWindow = -1;
+    QString UserFolder;
+    QString UserFileName;
+    WordTables words;
+
+    RunSettings runSettings;
+    RunResult lastRun;
+    bool runUnsaved = false;
+    int runCount = 0;
+    bool todayOnly = false;
+    QString DialogFolder;
+    QString DialogFileName;
+
+    bool english() const { return Language == English; }
+};
+
+// The one program-wide instance.
+ProgramState &programState();

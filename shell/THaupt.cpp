@@ -1,0 +1,7 @@
+#include "shell/THaupt.h"
+
+THaupt::THaupt(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("THaupt"));
+}
