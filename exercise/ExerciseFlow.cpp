@@ -1,0 +1,6 @@
+// Placeholder until the run screen exists.
+#include "exercise/ExerciseFlow.h"
+
+void runExerciseFlow(QWidget *, int)
+{
+}
