@@ -18,6 +18,10 @@ struct ProgramState {
     int Language = German;
     int ScreenWidth = 1024;
     int ScreenHeight = 768;
+    // Top-left of the working area on the screen (non-zero only when a full-screen working
+    // area is centred on a screen of another shape).
+    int WorkingLeft = 0;
+    int WorkingTop = 0;
     OptionsRecord options;
     bool JoystickPresent = false;
     std::int64_t HostWindow = -1;

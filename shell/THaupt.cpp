@@ -1,7 +1,199 @@
 #include "shell/THaupt.h"
 
+#include "data/TDaten.h"
+#include "exercise/ExerciseFlow.h"
+#include "shell/DisplayMode.h"
+#include "shell/MainScreenLayout.h"
+#include "shell/ProgramState.h"
+#include "shell/ScreenClass.h"
+#include "shell/options/Captions.h"
+#include "shell/options/OptionsFile.h"
+#include "shell/options/WordTables.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+const QColor captionColour(0xD2, 0xDC, 0xF0);
+const QColor userCaptionColour(0xC4, 0xFD, 0xE4);
+
+class BackPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0x27, 0x27, 0x27));
+        const QPixmap background = daten().SchemeBMPliste.pixmap(15);
+        if (!background.isNull())
+            p.drawPixmap((width() - background.width()) / 2, (height() - background.height()) / 2, background);
+    }
+};
+
+} // namespace
+
+SchemeButton::SchemeButton(const QString &name, const BitmapList &list, int rest, int over, int pressed,
+                           QWidget *parent)
+    : QAbstractButton(parent), m_list(list), m_rest(rest), m_over(over), m_pressed(pressed),
+      m_captionColour(captionColour)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    resize(list.size(rest));
+}
+
+void SchemeButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int face = isDown() ? m_pressed : (underMouse() ? m_over : m_rest);
+    p.drawPixmap(0, 0, m_list.pixmap(face));
+    if (!text().isEmpty()) {
+        p.setPen(m_captionColour);
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+}
+
 THaupt::THaupt(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("THaupt"));
+    setWindowTitle(QStringLiteral("Valdorn"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    backpanel = new BackPanel(this);
+    backpanel->setObjectName(QStringLiteral("backpanel"));
+    QFont panelFont(QStringLiteral("Arial"));
+    panelFont.setBold(true);
+    backpanel->setFont(panelFont);
+
+    const BitmapList &scheme = daten().SchemeBMPliste;
+    Tor1 = new SchemeButton(QStringLiteral("Tor1"), scheme, 16, 17, 17, backpanel);
+    Tor2 = new SchemeButton(QStringLiteral("Tor2"), scheme, 22, 23, 23, backpanel);
+    Benutzerbutton = new SchemeButton(QStringLiteral("Benutzerbutton"), scheme, 0, 1, 2, backpanel);
+    Benutzerbutton->setCaptionColour(userCaptionColour);
+    Einstellungenbutton = new SchemeButton(QStringLiteral("Einstellungenbutton"), scheme, 3, 4, 5, backpanel);
+    Einzelstatistikbutton = new SchemeButton(QStringLiteral("Einzelstatistikbutton"), scheme, 3, 4, 5, backpanel);
+    Gesamtstatistikbutton = new SchemeButton(QStringLiteral("Gesamtstatistikbutton"), scheme, 3, 4, 5, backpanel);
+    Hilfebutton = new SchemeButton(QStringLiteral("Hilfebutton"), scheme, 3, 4, 5, backpanel);
+    Exitbutton = new SchemeButton(QStringLiteral("Exitbutton"), scheme, 3, 4, 5, backpanel);
+    Logo1 = new QLabel(backpanel);
+    Logo1->setObjectName(QStringLiteral("Logo1"));
+    Logo1->setPixmap(scheme.pixmap(11));
+
+    connect(Tor1, &QAbstractButton::clicked, this, &THaupt::Tor1Click);
+    connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
+    connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
+}
+
+void THaupt::ApplyCaptions()
+{
+    SetWordTables();
+    const MainScreenCaptions c = mainScreenCaptions();
+    Benutzerbutton->setText(c.Benutzerbutton);
+    Einstellungenbutton->setText(c.Einstellungenbutton);
+    Einzelstatistikbutton->setText(c.Einzelstatistikbutton);
+    Gesamtstatistikbutton->setText(c.Gesamtstatistikbutton);
+    Hilfebutton->setText(c.Hilfebutton);
+    Exitbutton->setText(c.Exitbutton);
+}
+
+void THaupt::LayoutMainScreen()
+{
+    const MainScreenLayout l = ::LayoutMainScreen(size(), MainScreenPictures::from(daten().SchemeBMPliste));
+    backpanel->setGeometry(l.panel);
+    Logo1->setGeometry(l.logo);
+    Tor1->setGeometry(l.tor1);
+    Tor2->setGeometry(l.tor2);
+    Benutzerbutton->setGeometry(l.benutzer);
+    Exitbutton->setGeometry(l.exit);
+    Einstellungenbutton->setGeometry(l.einstellungen);
+    Einzelstatistikbutton->setGeometry(l.einzelstatistik);
+    Gesamtstatistikbutton->setGeometry(l.gesamtstatistik);
+    Hilfebutton->setGeometry(l.hilfe);
+
+    QFont f = backpanel->font();
+    f.setPointSize(mainButtonFontSize(programState().ScreenWidth));
+    backpanel->setFont(f);
+    for (QWidget *b : {static_cast<QWidget *>(Benutzerbutton), static_cast<QWidget *>(Einstellungenbutton),
+                       static_cast<QWidget *>(Einzelstatistikbutton), static_cast<QWidget *>(Gesamtstatistikbutton),
+                       static_cast<QWidget *>(Hilfebutton), static_cast<QWidget *>(Exitbutton)})
+        b->setFont(f);
+}
+
+void THaupt::setButtonsVisible(bool visible)
+{
+    for (QWidget *b : backpanel->findChildren<SchemeButton *>())
+        b->setVisible(visible);
+}
+
+void THaupt::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShowFirst();
+    }
+}
+
+void THaupt::FormShowFirst()
+{
+    const ProgramState &state = programState();
+    ApplyCaptions();
+    const int depth = m_depthOverride > 0 ? m_depthOverride
+                                          : (screen() ? screen()->depth() : 24);
+    const QString warning = colourDepthWarning(depth);
+    if (!warning.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Valdorn"), warning);
+    setGeometry(state.WorkingLeft, state.WorkingTop, state.ScreenWidth, state.ScreenHeight);
+    LayoutMainScreen();
+}
+
+void THaupt::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const BitmapList &scheme = daten().SchemeBMPliste;
+    for (const FramePiece &piece : mainFramePieces(size(), scheme))
+        p.drawPixmap(piece.target.topLeft(), scheme.pixmap(piece.item), QRect(QPoint(0, 0), piece.target.size()));
+}
+
+void THaupt::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void THaupt::closeEvent(QCloseEvent *event)
+{
+    SaveOptionen();
+    QWidget::closeEvent(event);
+}
+
+void THaupt::Tor1Click()
+{
+    setButtonsVisible(false);
+    runExerciseFlow(this, 1);
+    setButtonsVisible(true);
+}
+
+void THaupt::Tor2Click()
+{
+    setButtonsVisible(false);
+    runExerciseFlow(this, 2);
+    setButtonsVisible(true);
 }

@@ -1,0 +1,9 @@
+#include "shell/options/Captions.h"
+
+#include <QCoreApplication>
+
+MainScreenCaptions mainScreenCaptions()
+{
+    auto t = [](const char *text) { return QCoreApplication::translate("ApplyCaptions", text); };
+    return {t("Benutzer"), t("Einstellungen"), t("Einzelstatistik"), t("Gesamtstatistik"), t("Hilfe"), t("Ende")};
+}

@@ -1,0 +1,284 @@
+"""End-to-end harness: the real Tavok binary on its own Xvfb display with a temporary HOME.
+
+    from harness import Tavok, run_tests
+
+    with Tavok(["win"]) as t:
+        wid = t.window("Valdorn")
+        assert t.geometry(wid) == (0, 0, 1024, 768)
+        t.key("Escape")
+        assert t.wait_exit() == 0
+
+Nothing touches the real user's folders: HOME, TMPDIR and XDG_RUNTIME_DIR all point into a
+fresh temporary folder that is removed afterwards (set TAVOK_KEEP=1 to keep it).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+BIN_DIR = os.environ.get("TAVOK_BIN_DIR") or os.path.join(os.path.dirname(__file__), "..", "..", "build", "bin")
+
+
+class Display:
+    """One Xvfb server on a free display number."""
+
+    def __init__(self, width=1024, height=768, depth=24):
+        self.number = None
+        self.proc = None
+        for n in range(110, 400):
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            proc = subprocess.Popen(
+                ["Xvfb", f":{n}", "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp", "-nocursor"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and proc.poll() is None:
+                if subprocess.run(["xdpyinfo", "-display", f":{n}"], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL).returncode == 0:
+                    self.number, self.proc = n, proc
+                    return
+                time.sleep(0.05)
+            proc.kill()
+            proc.wait()
+        raise RuntimeError("no free X display for Xvfb")
+
+    @property
+    def name(self):
+        return f":{self.number}"
+
+    def close(self):
+        if self.proc:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+            self.proc = None
+
+
+class Tavok:
+    """The real program. `copy_program=True` runs a private copy of the binary and its DATA
+    folder (self.program_dir) that the test may change before start()."""
+
+    def __init__(self, args=(), screen=(1024, 768, 24), env=None, copy_program=False, start=True,
+                 binary="Tavok", display=None):
+        self.args = list(args)
+        self.tmp = tempfile.mkdtemp(prefix="tavok-e2e-")
+        self.home = os.path.join(self.tmp, "home")
+        self.runtime = os.path.join(self.tmp, "run")
+        self.tmpdir = os.path.join(self.tmp, "tmp")
+        for d in (self.home, self.runtime, self.tmpdir):
+            os.makedirs(d)
+        os.chmod(self.runtime, 0o700)
+        self.documents = os.path.join(self.home, "Documents")
+        self.basis_pfad = os.path.join(self.documents, "Valdorn", "Tavok", "Daten") + "/"
+        self.own_display = display is None
+        self.display = display or Display(*screen)
+        if copy_program:
+            self.program_dir = os.path.join(self.tmp, "program")
+            os.makedirs(self.program_dir)
+            shutil.copy2(os.path.join(BIN_DIR, binary), self.program_dir)
+            shutil.copytree(os.path.join(BIN_DIR, "DATA"), os.path.join(self.program_dir, "DATA"))
+        else:
+            self.program_dir = os.path.abspath(BIN_DIR)
+        self.binary = os.path.join(self.program_dir, binary)
+        self.env = dict(os.environ)
+        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                  "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"):
+            self.env.pop(k, None)
+        self.env.update({
+            "DISPLAY": self.display.name, "HOME": self.home, "TMPDIR": self.tmpdir,
+            "XDG_RUNTIME_DIR": self.runtime, "SDL_AUDIODRIVER": "dummy", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+        })
+        self.env.update(env or {})
+        self.proc = None
+        self.others = []
+        self.stdout_path = os.path.join(self.tmp, "stdout.txt")
+        self.stderr_path = os.path.join(self.tmp, "stderr.txt")
+        if start:
+            self.start()
+
+    # --- process -------------------------------------------------------------------------
+    def start(self, extra_args=None):
+        args = self.args if extra_args is None else list(extra_args)
+        self.proc = subprocess.Popen([self.binary] + args, env=self.env, cwd=self.tmp,
+                                     stdout=open(self.stdout_path, "wb"), stderr=open(self.stderr_path, "wb"))
+        return self.proc
+
+    def start_another(self, args=None):
+        """A second copy on the same display, HOME and TMPDIR."""
+        proc = subprocess.Popen([self.binary] + (self.args if args is None else list(args)), env=self.env,
+                                cwd=self.tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.others.append(proc)
+        return proc
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stdout(self):
+        with open(self.stdout_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def stderr(self):
+        with open(self.stderr_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    # --- X -------------------------------------------------------------------------------
+    def x(self, *cmd, check=True):
+        r = subprocess.run(list(cmd), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+        if check and r.returncode != 0:
+            raise RuntimeError(f"{cmd} failed: {r.stderr.decode(errors='replace')}")
+        return r.stdout.decode("utf-8", "replace")
+
+    def windows(self, name=None, pid=None, visible=True):
+        cmd = ["xdotool", "search"]
+        if visible:
+            cmd.append("--onlyvisible")
+        if pid is not None:
+            cmd += ["--pid", str(pid)]
+        if name is not None:
+            cmd += ["--name", f"^{name}$"]
+        else:
+            cmd += ["--name", ".*"] if pid is None else []
+        out = self.x(*cmd, check=False)
+        return [int(w) for w in out.split()]
+
+    def window(self, name="Valdorn", timeout=15, visible=True):
+        """Id of the first window titled exactly `name`, waiting for it to appear."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.windows(name=name, visible=visible)
+            if found:
+                return found[0]
+            if self.proc is not None and self.proc.poll() is not None:
+                raise AssertionError(f"Tavok ended with {self.proc.returncode} before window {name!r} appeared\n"
+                                     + self.stderr())
+            time.sleep(0.05)
+        raise AssertionError(f"no window {name!r} within {timeout}s\n" + self.stderr())
+
+    def wait_no_window(self, name, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not self.windows(name=name):
+                return True
+            time.sleep(0.05)
+        return False
+
+    def geometry(self, wid):
+        """(x, y, width, height) of a window, from xwininfo (absolute position)."""
+        out = self.x("xwininfo", "-id", str(wid))
+        vals = {}
+        for line in out.splitlines():
+            line = line.strip()
+            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                if line.startswith(key + ":"):
+                    vals[key] = int(line.split(":")[1])
+        return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
+
+    def xprop(self, wid, prop):
+        return self.x("xprop", "-id", str(wid), prop, check=False).strip()
+
+    def key(self, *keys, delay_ms=30):
+        self.x("xdotool", "key", "--delay", str(delay_ms), *keys)
+
+    def key_down(self, key):
+        self.x("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        self.x("xdotool", "keyup", key)
+
+    def type(self, text):
+        self.x("xdotool", "type", "--delay", "30", text)
+
+    def move(self, x, y):
+        self.x("xdotool", "mousemove", str(x), str(y))
+
+    def click(self, x, y, button=1):
+        self.x("xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", str(button))
+
+    def screenshot(self, path, wid=None, crop=None):
+        """PNG of the whole screen (or a window); crop = (x, y, w, h)."""
+        target = "root" if wid is None else str(wid)
+        cmd = ["import", "-display", self.display.name, "-window", target]
+        if crop:
+            cmd += ["-crop", f"{crop[2]}x{crop[3]}+{crop[0]}+{crop[1]}", "+repage"]
+        self.x(*cmd, path)
+        return path
+
+    def pixel(self, x, y):
+        """(r, g, b) of one screen pixel."""
+        out = self.x("import", "-display", self.display.name, "-window", "root", "-crop", f"1x1+{x}+{y}",
+                     "-depth", "8", "txt:-")
+        last = out.strip().splitlines()[-1]
+        rgb = last.split("(")[1].split(")")[0].split(",")[:3]
+        return tuple(int(float(v)) for v in rgb)
+
+    # --- files ---------------------------------------------------------------------------
+    def data_path(self, *parts):
+        return os.path.join(self.program_dir, "DATA", *parts)
+
+    # --- cleanup -------------------------------------------------------------------------
+    def close(self):
+        for p in [self.proc] + self.others:
+            if p is not None and p.poll() is None:
+                p.kill()
+            if p is not None:
+                p.wait()
+        if self.own_display:
+            self.display.close()
+        if not os.environ.get("TAVOK_KEEP"):
+            shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            try:
+                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
+            except OSError:
+                pass
+        self.close()
+        return False
+
+
+def wait_for(predicate, timeout=10, interval=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def run_tests(namespace):
+    """Runs every function named test_* in `namespace`; prints one line per test and a closing
+    'N passed, N failed' line; exits non-zero on any failure."""
+    tests = [(n, f) for n, f in namespace.items() if n.startswith("test_") and callable(f)]
+    only = os.environ.get("TAVOK_E2E_ONLY")
+    passed = failed = 0
+    for name, func in tests:
+        if only and only not in name:
+            continue
+        start = time.monotonic()
+        try:
+            func()
+            passed += 1
+            print(f"PASS {name} ({time.monotonic() - start:.1f}s)", flush=True)
+        except Exception:
+            failed += 1
+            print(f"FAIL {name} ({time.monotonic() - start:.1f}s)", flush=True)
+            traceback.print_exc()
+    print(f"{passed} passed, {failed} failed", flush=True)
+    sys.exit(1 if failed else 0)
