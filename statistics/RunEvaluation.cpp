@@ -1,7 +1,119 @@
-// Placeholder until the evaluation exists.
 #include "statistics/RunEvaluation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr int ColumnCount = 5;
+
+// Sums run in 64 bits so that a damaged file with absurd reaction times cannot overflow them;
+// the stored sums saturate at the largest 32-bit value.
+std::int32_t saturated(std::int64_t value)
+{
+    return std::int32_t(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t meanOf(std::int64_t sum, std::int32_t count)
+{
+    return count > 0 ? std::int32_t(sum / count) : 0;
+}
+
+// Square root of the sample variance, the fraction dropped; 0 for fewer than two values.
+std::int32_t deviationOf(double squaredDeviations, std::int32_t count)
+{
+    if (count < 2)
+        return 0;
+    const double sd = std::sqrt(squaredDeviations / double(count - 1));
+    if (!(sd < double(std::numeric_limits<std::int32_t>::max())))
+        return std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(sd);
+}
+
+// (t - mean)^2 formed exactly; |t - mean| < 2^32, so the square fits 64 unsigned bits.
+double squaredDistance(std::int32_t t, std::int32_t mean)
+{
+    const std::int64_t d = std::int64_t(t) - std::int64_t(mean);
+    const std::uint64_t magnitude = std::uint64_t(d < 0 ? -d : d);
+    return double(magnitude * magnitude);
+}
+
+} // namespace
 
 void evaluateRun(RunResult &run)
 {
-    run.statistics = {};
+    RunStatistics &stats = run.statistics;
+    stats = {};
+
+    const int count = std::clamp<int>(run.trialCount, 0, MaxTrials);
+    auto columnOf = [](const TrialRecord &trial) { return trial.correctValue >= 1 && trial.correctValue <= 4; };
+
+    std::array<std::int64_t, ColumnCount> correctSum{};
+    std::array<std::int64_t, ColumnCount> incorrectSum{};
+
+    // Count and sum: the first rule that fits decides, for column 0 and the trial's own column alike.
+    for (int i = 0; i < count; ++i) {
+        const TrialRecord &trial = run.trials[i];
+        if (!columnOf(trial))
+            continue; // only a damaged file carries such a trial; there is no column for it
+        const int c = trial.correctValue;
+        const int g = trial.givenValue;
+        const std::int32_t t = trial.reactionTimeMs;
+        for (const int k : {0, c}) {
+            StatisticsColumn &col = stats.columns[k];
+            if (t <= eliminationThresholdMs) {
+                ++col.eliminated;
+            } else if (g == 0) {
+                ++col.incorrect;
+                incorrectSum[k] += t;
+            } else if (g == c) {
+                ++col.correct;
+                correctSum[k] += t;
+            } else {
+                if (g == trial.otherValue)
+                    ++col.interference;
+                ++col.incorrect;
+                incorrectSum[k] += t;
+            }
+        }
+    }
+
+    // Means, truncated to whole milliseconds.
+    for (int k = 0; k < ColumnCount; ++k) {
+        StatisticsColumn &col = stats.columns[k];
+        col.correctRtSumMs = saturated(correctSum[k]);
+        col.incorrectRtSumMs = saturated(incorrectSum[k]);
+        col.meanCorrectMs = meanOf(correctSum[k], col.correct);
+        col.meanIncorrectMs = meanOf(incorrectSum[k], col.incorrect);
+    }
+
+    // Squared deviations from the truncated means. Trials without an answer add nothing.
+    std::array<double, ColumnCount> sc{};
+    std::array<double, ColumnCount> si{};
+    for (int i = 0; i < count; ++i) {
+        const TrialRecord &trial = run.trials[i];
+        if (!columnOf(trial))
+            continue;
+        const int c = trial.correctValue;
+        const int g = trial.givenValue;
+        const std::int32_t t = trial.reactionTimeMs;
+        if (t <= eliminationThresholdMs || g <= 0)
+            continue;
+        for (const int k : {0, c}) {
+            if (g == c)
+                sc[k] += squaredDistance(t, stats.columns[k].meanCorrectMs);
+            else
+                si[k] += squaredDistance(t, stats.columns[k].meanIncorrectMs);
+        }
+    }
+
+    // Standard deviations with the sample divisor n - 1; timeouts count in n.
+    for (int k = 0; k < ColumnCount; ++k) {
+        StatisticsColumn &col = stats.columns[k];
+        col.sdCorrectMs = deviationOf(sc[k], col.correct);
+        col.sdIncorrectMs = deviationOf(si[k], col.incorrect);
+    }
 }
