@@ -1,12 +1,8 @@
-// Placeholder until the framed message box exists.
 #include "ui/Meldungsfenster.h"
 
-#include <QMessageBox>
+#include "ui/TMeldungDialog.h"
 
-int Meldungsfenster(const QString &text, const QString &title, bool yesNo, bool, int)
+int Meldungsfenster(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount)
 {
-    if (yesNo)
-        return QMessageBox::question(nullptr, title, text) == QMessageBox::Yes ? 6 : 2;
-    QMessageBox::information(nullptr, title, text);
-    return 2;
+    return meldungDialog().ask(text, title, yesNo, centred, lineCount);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+class BitmapList;
+
+// A button drawn from three pictures of a bitmap list: at rest, pointer over it, pressed.
+// The caption is drawn centred over the picture. A missing picture gives a plain face,
+// so the button stays usable before its list is loaded.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureButton(const BitmapList *faces, int restItem, int hoverItem, int pressedItem, QWidget *parent = nullptr);
+
+    // Faces of ordinary dialog buttons and of dialog action buttons from the button list.
+    static PictureButton *dialogButton(QWidget *parent = nullptr);
+    static PictureButton *actionButton(QWidget *parent = nullptr);
+
+    void setFaces(const BitmapList *faces, int restItem, int hoverItem, int pressedItem);
+    void setCaptionColour(const QColor &colour);
+    QColor captionColour() const { return m_captionColour; }
+
+    // The face item drawn in the button's current state.
+    int currentItem() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    const BitmapList *m_faces = nullptr;
+    int m_rest = 0;
+    int m_hover = 0;
+    int m_pressed = 0;
+    bool m_hovered = false;
+    QColor m_captionColour{0xD2, 0xDC, 0xF0};
+};
