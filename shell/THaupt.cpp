@@ -6,6 +6,7 @@
 #include "shell/MainScreenLayout.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenClass.h"
+#include "shell/StartupLog.h"
 #include "shell/options/Captions.h"
 #include "shell/options/OptionsFile.h"
 #include "shell/options/WordTables.h"
@@ -108,6 +109,10 @@ void THaupt::ApplyCaptions()
     Gesamtstatistikbutton->setText(c.Gesamtstatistikbutton);
     Hilfebutton->setText(c.Hilfebutton);
     Exitbutton->setText(c.Exitbutton);
+    qCInfo(lcStartup).noquote() << "captions:"
+                                << QStringList({c.Benutzerbutton, c.Einstellungenbutton, c.Einzelstatistikbutton,
+                                                c.Gesamtstatistikbutton, c.Hilfebutton, c.Exitbutton})
+                                       .join(QStringLiteral(", "));
 }
 
 void THaupt::LayoutMainScreen()

@@ -2,7 +2,9 @@
 #include "shell/CommandLine.h"
 #include "shell/DisplayMode.h"
 #include "shell/ProgramState.h"
+#include "shell/ScreenClass.h"
 #include "shell/StartUp.h"
+#include "shell/StartupLog.h"
 #include "shell/THaupt.h"
 
 #include <QApplication>
@@ -98,6 +100,11 @@ int main(int argc, char **argv)
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), graphicsErrorMessage());
         return 1;
     }
+    qCInfo(lcStartup).noquote() << "working area" << state.ScreenWidth << "x" << state.ScreenHeight << "at"
+                                << state.WorkingLeft << state.WorkingTop << "scale" << fit.scale;
+    qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.ScreenWidth) << "language"
+                                << state.Language;
+    qCInfo(lcStartup).noquote() << "BasisPfad" << state.BasisPfad;
 
     if (backdrop)
         backdrop->show();

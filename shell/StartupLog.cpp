@@ -1,0 +1,3 @@
+#include "shell/StartupLog.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "tavok.startup", QtWarningMsg)

@@ -1,0 +1,117 @@
+"""Start-up of the real program under Xvfb: window, working size, data folder, pictures,
+language, loading errors and Escape."""
+import os
+import time
+
+from harness import Tavok, run_tests, wait_for
+
+LOG = {"QT_LOGGING_RULES": "tavok.startup.info=true"}
+DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
+
+
+def startup_log(t, key):
+    lines = [l for l in t.stderr().splitlines() if key in l]
+    return lines[-1] if lines else ""
+
+
+def test_win_shows_the_main_screen_and_escape_ends_at_once():
+    with Tavok(["win"], screen=(1280, 1024, 24), env=LOG) as t:
+        wid = t.window("Valdorn")
+        assert t.geometry(wid) == (0, 0, 1024, 768), t.geometry(wid)
+        assert os.path.isdir(t.basis_pfad), "BasisPfad below the temporary HOME"
+        wait_for(lambda: "captions:" in t.stderr(), what="first show")
+        # The frame and the panel are painted from the loaded pictures: not plain black.
+        time.sleep(0.3)
+        assert t.pixel(512, 5) != (0, 0, 0)
+        assert t.pixel(512, 384) != (0, 0, 0)
+        assert "Benutzer, Einstellungen, Einzelstatistik, Gesamtstatistik, Hilfe, Ende" in startup_log(t, "captions:")
+        start = time.monotonic()
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+        assert time.monotonic() - start < 3
+
+
+def test_debug_800_600_uses_the_middle_picture_class():
+    with Tavok(["debug", "800", "600"], env=LOG) as t:
+        wid = t.window("Valdorn")
+        wait_for(lambda: "captions:" in t.stderr(), what="first show")
+        assert t.geometry(wid) == (0, 0, 800, 600), t.geometry(wid)
+        assert "pictures of class 800" in startup_log(t, "pictures of class")
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_debug_larger_than_the_screen_is_clamped_with_a_message():
+    with Tavok(["debug", "2000", "2000"], screen=(1280, 1024, 24), env=LOG) as t:
+        box = t.window("Valdorn")
+        x, y, w, h = t.geometry(box)
+        assert w < 1280 and h < 1024, "first comes the message box"
+        t.screenshot("/tmp/tavok-clamp.png") if os.environ.get("TAVOK_KEEP") else None
+        t.key("Return")
+        wait_for(lambda: "captions:" in t.stderr(), what="main screen after the message")
+        main = wait_for(lambda: [w for w in t.windows(name="Valdorn") if t.geometry(w)[2] == 1280], what="main")[0]
+        assert t.geometry(main) == (0, 0, 1280, 1024)
+        assert "working area 1280 x 1024" in startup_log(t, "working area")
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_missing_or_damaged_picture_list_reports_and_ends():
+    for damage in ("missing", "damaged"):
+        with Tavok(["win"], copy_program=True, start=False) as t:
+            path = t.data_path("1024", "scheme.bml")
+            if damage == "missing":
+                os.remove(path)
+            else:
+                with open(path, "r+b") as f:
+                    f.truncate(os.path.getsize(path) // 2)
+            t.start()
+            box = t.window("Valdorn")
+            assert t.geometry(box)[2] < 1024, f"{damage}: a message box, not the main screen"
+            assert t.running()
+            t.key("Return")
+            rc = t.wait_exit(5)
+            assert rc is not None and rc != 0, f"{damage}: the program ends after the message ({rc})"
+
+
+def test_english_language_file_gives_english_captions():
+    with Tavok(["win"], copy_program=True, start=False, env=LOG) as t:
+        with open(t.data_path("sprache.dat"), "wb") as f:
+            f.write(b"english\r\n")
+        t.start()
+        t.window("Valdorn")
+        wait_for(lambda: "captions:" in t.stderr(), what="first show")
+        assert "Users, Settings, Single statistics, Global statistics, Help, Quit" in startup_log(t, "captions:")
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_full_screen_scales_the_working_area():
+    # A 4:3 screen larger than the working area: the whole area is scaled up uniformly.
+    with Tavok([], screen=(1280, 960, 24), env=LOG) as t:
+        wid = t.window("Valdorn")
+        wait_for(lambda: "captions:" in t.stderr(), what="first show")
+        assert t.geometry(wid) == (0, 0, 1280, 960), t.geometry(wid)
+        assert "scale 1.25" in startup_log(t, "working area")
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_screenshots_for_the_readme():
+    if not os.environ.get("TAVOK_SCREENSHOTS"):
+        return
+    for lang, name in ((b"deutsch\r\n", "main-screen-de.png"), (b"english\r\n", "main-screen-en.png")):
+        with Tavok(["win"], copy_program=True, start=False, env=LOG) as t:
+            with open(t.data_path("sprache.dat"), "wb") as f:
+                f.write(lang)
+            t.start()
+            t.window("Valdorn")
+            wait_for(lambda: "captions:" in t.stderr(), what="first show")
+            time.sleep(0.5)
+            t.screenshot(os.path.join(DOCS, name), crop=(0, 0, 1024, 768))
+            t.key("Escape")
+            t.wait_exit(5)
+
+
+if __name__ == "__main__":
+    run_tests(globals())
