@@ -69,6 +69,7 @@ THaupt::THaupt(QWidget *parent)
     setObjectName(QStringLiteral("THaupt"));
     setWindowTitle(QStringLiteral("Valdorn"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -92,7 +93,6 @@ THaupt::THaupt(QWidget *parent)
     Exitbutton = new SchemeButton(QStringLiteral("Exitbutton"), scheme, 3, 4, 5, backpanel);
     Logo1 = new QLabel(backpanel);
     Logo1->setObjectName(QStringLiteral("Logo1"));
-    Logo1->setPixmap(scheme.pixmap(11));
 
     connect(Tor1, &QAbstractButton::clicked, this, &THaupt::Tor1Click);
     connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
@@ -119,6 +119,8 @@ void THaupt::LayoutMainScreen()
 {
     const MainScreenLayout l = ::LayoutMainScreen(size(), MainScreenPictures::from(daten().SchemeBMPliste));
     backpanel->setGeometry(l.panel);
+    // The pictures are loaded after this window is created, so the logo is taken here.
+    Logo1->setPixmap(daten().SchemeBMPliste.pixmap(11));
     Logo1->setGeometry(l.logo);
     Tor1->setGeometry(l.tor1);
     Tor2->setGeometry(l.tor2);
@@ -164,6 +166,7 @@ void THaupt::FormShowFirst()
         QMessageBox::warning(this, QStringLiteral("Valdorn"), warning);
     setGeometry(state.WorkingLeft, state.WorkingTop, state.ScreenWidth, state.ScreenHeight);
     LayoutMainScreen();
+    setFocus();
 }
 
 void THaupt::paintEvent(QPaintEvent *)
@@ -187,6 +190,9 @@ void THaupt::closeEvent(QCloseEvent *event)
 {
     SaveOptionen();
     QWidget::closeEvent(event);
+    // Inside the full-screen backdrop the main screen is not a window of its own.
+    if (!isWindow())
+        QCoreApplication::quit();
 }
 
 void THaupt::Tor1Click()
