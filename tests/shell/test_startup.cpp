@@ -5,6 +5,7 @@
 #include "shell/MainScreenLayout.h"
 #include "shell/ScreenClass.h"
 #include "shell/StartupPaths.h"
+#include "data/BitmapList.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -256,6 +257,42 @@ private slots:
         QCOMPARE(l.gesamtstatistik.left(), 101 + 2 * (150 + 66));
         QCOMPARE(l.hilfe.left(), 101 + 3 * (150 + 66));
         QCOMPARE(l.hilfe.top(), 60 + 80);
+    }
+
+    void mainFrameTilesAndCutsTheLastCopy()
+    {
+        // Items 6..14 with distinct sizes; the client is not a multiple of any edge piece.
+        QList<QImage> items(16);
+        auto piece = [&](int i, int w, int h) { items[i] = QImage(w, h, QImage::Format_RGB32); };
+        piece(6, 10, 40);  // left edge
+        piece(7, 12, 12);  // bottom-right corner
+        piece(8, 30, 8);   // top edge
+        piece(9, 14, 14);  // top-left corner
+        piece(10, 16, 16); // top-right corner
+        piece(12, 11, 45); // right edge
+        piece(13, 35, 9);  // bottom edge
+        piece(14, 13, 13); // bottom-left corner
+        BitmapList scheme;
+        scheme.setImages(items);
+
+        const QList<FramePiece> pieces = mainFramePieces(QSize(100, 90), scheme);
+        auto of = [&](int item) {
+            QList<QRect> rects;
+            for (const FramePiece &p : pieces)
+                if (p.item == item)
+                    rects << p.target;
+            return rects;
+        };
+        QCOMPARE(of(8), (QList<QRect>{{0, 0, 30, 8}, {30, 0, 30, 8}, {60, 0, 30, 8}, {90, 0, 10, 8}}));
+        QCOMPARE(of(13), (QList<QRect>{{0, 81, 35, 9}, {35, 81, 35, 9}, {70, 81, 30, 9}}));
+        QCOMPARE(of(6), (QList<QRect>{{0, 0, 10, 40}, {0, 40, 10, 40}, {0, 80, 10, 10}}));
+        QCOMPARE(of(12), (QList<QRect>{{89, 0, 11, 45}, {89, 45, 11, 45}}));
+        // Corners come last, over the edges.
+        QCOMPARE(pieces.size() - 4, 12);
+        QCOMPARE(pieces.at(12).item, 9);
+        QCOMPARE(of(10), QList<QRect>{QRect(84, 0, 16, 16)});
+        QCOMPARE(of(14), QList<QRect>{QRect(0, 77, 13, 13)});
+        QCOMPARE(of(7), QList<QRect>{QRect(88, 78, 12, 12)});
     }
 };
 
