@@ -31,8 +31,3 @@ void prepareProgramState(QApplication &app, const CommandLine &cmd, const Workin
     state.HostWindow = cmd.hostWindow;
     LoadOptionen();
 }
-
-QString graphicsErrorMessage()
-{
-    return QCoreApplication::translate("TDaten", "Fehler beim Einlesen der Grafiken bzw. Sounds.");
-}

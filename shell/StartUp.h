@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QApplication;
 struct CommandLine;
 struct WorkingSize;
@@ -9,6 +7,3 @@ struct WorkingSize;
 // Start-up preparation: random seed, program and data folders, language, working size, options.
 // Installs the English texts when the language file asks for English.
 void prepareProgramState(QApplication &app, const CommandLine &cmd, const WorkingSize &size);
-
-// The message shown when the picture lists cannot be loaded.
-QString graphicsErrorMessage();

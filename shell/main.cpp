@@ -97,7 +97,7 @@ int main(int argc, char **argv)
 
     THaupt haupt(backdrop.get());
     if (!daten().LoadGraphics()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), graphicsErrorMessage());
+        QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
         return 1;
     }
     qCInfo(lcStartup).noquote() << "working area" << state.ScreenWidth << "x" << state.ScreenHeight << "at"

@@ -96,13 +96,6 @@
         </message>
     </context>
     <context>
-        <name>TDaten</name>
-        <message>
-            <source>Fehler beim Einlesen der Grafiken bzw. Sounds.</source>
-            <translation>Error reading graphic and/or sound files.</translation>
-        </message>
-    </context>
-    <context>
         <name>THaupt</name>
         <message>
             <source>WICHTIGER HINWEIS:
@@ -119,6 +112,21 @@ You system currently supports %1 colors.
 
 Please increase the color depth by using 'control panel/display'.
 Until then the program will display wrong colors.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TOptionenDialog</name>
+        <message>
+            <source>Optionen</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>Joystick verwenden</source>
+            <translation>Use Joystick</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
         </message>
     </context>
 </TS>
