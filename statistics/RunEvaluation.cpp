@@ -43,40 +43,57 @@ double squaredDistance(std::int32_t t, std::int32_t mean)
 
 } // namespace
 
+TrialClass classifyTrial(const TrialRecord &trial)
+{
+    const int c = trial.correctValue;
+    const int g = trial.givenValue;
+    if (c < 1 || c > 4)
+        return TrialClass::Invalid;
+    if (trial.reactionTimeMs <= eliminationThresholdMs)
+        return TrialClass::Eliminated;
+    if (g == 0)
+        return TrialClass::Timeout;
+    if (g == c)
+        return TrialClass::Correct;
+    return g == trial.otherValue ? TrialClass::Interference : TrialClass::Incorrect;
+}
+
 void evaluateRun(RunResult &run)
 {
     RunStatistics &stats = run.statistics;
     stats = {};
 
     const int count = std::clamp<int>(run.trialCount, 0, MaxTrials);
-    auto columnOf = [](const TrialRecord &trial) { return trial.correctValue >= 1 && trial.correctValue <= 4; };
 
     std::array<std::int64_t, ColumnCount> correctSum{};
     std::array<std::int64_t, ColumnCount> incorrectSum{};
 
-    // Count and sum: the first rule that fits decides, for column 0 and the trial's own column alike.
+    // Count and sum, for column 0 and the trial's own column alike.
     for (int i = 0; i < count; ++i) {
         const TrialRecord &trial = run.trials[i];
-        if (!columnOf(trial))
-            continue; // only a damaged file carries such a trial; there is no column for it
-        const int c = trial.correctValue;
-        const int g = trial.givenValue;
-        const std::int32_t t = trial.reactionTimeMs;
-        for (const int k : {0, c}) {
+        const TrialClass kind = classifyTrial(trial);
+        if (kind == TrialClass::Invalid)
+            continue; // there is no column for it
+        for (const int k : {0, int(trial.correctValue)}) {
             StatisticsColumn &col = stats.columns[k];
-            if (t <= eliminationThresholdMs) {
+            switch (kind) {
+            case TrialClass::Eliminated:
                 ++col.eliminated;
-            } else if (g == 0) {
-                ++col.incorrect;
-                incorrectSum[k] += t;
-            } else if (g == c) {
+                break;
+            case TrialClass::Correct:
                 ++col.correct;
-                correctSum[k] += t;
-            } else {
-                if (g == trial.otherValue)
-                    ++col.interference;
+                correctSum[k] += trial.reactionTimeMs;
+                break;
+            case TrialClass::Interference:
+                ++col.interference;
+                [[fallthrough]];
+            case TrialClass::Incorrect:
+            case TrialClass::Timeout:
                 ++col.incorrect;
-                incorrectSum[k] += t;
+                incorrectSum[k] += trial.reactionTimeMs;
+                break;
+            case TrialClass::Invalid:
+                break;
             }
         }
     }
@@ -95,15 +112,12 @@ void evaluateRun(RunResult &run)
     std::array<double, ColumnCount> si{};
     for (int i = 0; i < count; ++i) {
         const TrialRecord &trial = run.trials[i];
-        if (!columnOf(trial))
-            continue;
-        const int c = trial.correctValue;
-        const int g = trial.givenValue;
+        const TrialClass kind = classifyTrial(trial);
         const std::int32_t t = trial.reactionTimeMs;
-        if (t <= eliminationThresholdMs || g <= 0)
+        if (kind == TrialClass::Invalid || kind == TrialClass::Eliminated || trial.givenValue <= 0)
             continue;
-        for (const int k : {0, c}) {
-            if (g == c)
+        for (const int k : {0, int(trial.correctValue)}) {
+            if (kind == TrialClass::Correct)
                 sc[k] += squaredDistance(t, stats.columns[k].meanCorrectMs);
             else
                 si[k] += squaredDistance(t, stats.columns[k].meanIncorrectMs);

@@ -42,6 +42,7 @@ char *toString(const StatisticsColumn &c)
 }
 
 Q_DECLARE_METATYPE(QList<T>)
+Q_DECLARE_METATYPE(TrialClass)
 
 class TestRunEvaluation : public QObject {
     Q_OBJECT
@@ -111,6 +112,35 @@ private slots:
         evaluateRun(run);
         for (int k = 0; k < 5; ++k)
             QCOMPARE(run.statistics.columns[k], expected.value(k));
+    }
+
+    void classification_data()
+    {
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("t");
+        QTest::addColumn<int>("o");
+        QTest::addColumn<TrialClass>("kind");
+
+        QTest::newRow("correct") << 2 << 2 << 500 << 1 << TrialClass::Correct;
+        QTest::newRow("wrong answer") << 2 << 3 << 500 << 1 << TrialClass::Incorrect;
+        QTest::newRow("wrong answer of the other value") << 2 << 1 << 500 << 1 << TrialClass::Interference;
+        QTest::newRow("no answer in time") << 2 << 0 << 3000 << 1 << TrialClass::Timeout;
+        QTest::newRow("elimination comes before everything") << 2 << 2 << 80 << 1 << TrialClass::Eliminated;
+        QTest::newRow("a quick timeout is eliminated") << 2 << 0 << 0 << 1 << TrialClass::Eliminated;
+        QTest::newRow("agreeing attributes: a wrong answer is no interference") << 2 << 3 << 500 << 2 << TrialClass::Incorrect;
+        QTest::newRow("correct value 0") << 0 << 0 << 500 << 1 << TrialClass::Invalid;
+        QTest::newRow("correct value 5") << 5 << 5 << 500 << 1 << TrialClass::Invalid;
+    }
+
+    void classification()
+    {
+        QFETCH(int, c);
+        QFETCH(int, g);
+        QFETCH(int, t);
+        QFETCH(int, o);
+        QFETCH(TrialClass, kind);
+        QCOMPARE(classifyTrial(TrialRecord{c, g, t, o}), kind);
     }
 
     void onlyTrialsUpToTrialCountAreEvaluated()
