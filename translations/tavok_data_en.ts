@@ -16,4 +16,11 @@
             <translation>Unknown</translation>
         </message>
     </context>
+    <context>
+        <name>TDaten</name>
+        <message>
+            <source>Fehler beim Einlesen der Grafiken bzw. Sounds.</source>
+            <translation>Error reading graphic and/or sound files.</translation>
+        </message>
+    </context>
 </TS>
