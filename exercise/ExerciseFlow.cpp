@@ -1,6 +1,24 @@
-// Placeholder until the run screen exists.
 #include "exercise/ExerciseFlow.h"
 
-void runExerciseFlow(QWidget *, int)
+#include "exercise/TDurchgangDialog.h"
+#include "exercise/TrialPlan.h"
+#include "shell/HostWindow.h"
+#include "shell/ProgramState.h"
+#include "statistics/RunEvaluation.h"
+
+void runExerciseFlow(QWidget *mainWindow, int group)
 {
+    ProgramState &state = programState();
+    state.runSettings.group = group;
+    const RunSettings settings = state.runSettings;
+
+    auto *screen = new TDurchgangDialog(settings, mainWindow);
+    applyHostWindow(screen);
+    screen->setTypeLabel(
+        WordTables::at(state.words.AttributeNames, attendedAttribute({settings.group, settings.version})));
+    const int result = screen->exec();
+    delete screen;
+
+    if (result != 2)
+        evaluateRun(state.lastRun);
 }

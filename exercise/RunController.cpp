@@ -64,7 +64,7 @@ void RunController::startRun()
     m_view.hideAnswers();
     m_arrowHeld = false;
     m_answerOpen = false;
-    m_view.stopTimer();
+    m_view.stopPhaseTimer();
     hideStimulus();
     m_view.setTimeText(QString());
     m_view.setCountText(QString());
@@ -86,7 +86,7 @@ void RunController::startPhase(RunPhase phase, int ms)
     m_phase = phase;
     m_phaseMs = ms;
     m_phaseStartNs = m_clock.nowNs();
-    m_view.startTimer(ms);
+    m_view.startPhaseTimer(ms);
 }
 
 void RunController::logPhaseEnd(qint64 nowNs) const
@@ -169,7 +169,7 @@ void RunController::stimulusPainted()
                                        .arg(m_stimulusStartNs);
     m_phaseMs = m_settings.timeLimitMs;
     m_phaseStartNs = m_stimulusStartNs;
-    m_view.startTimer(m_settings.timeLimitMs);
+    m_view.startPhaseTimer(m_settings.timeLimitMs);
 }
 
 void RunController::keyDown(int keyCode)
@@ -196,7 +196,7 @@ void RunController::directionInput(int keyCode)
     const qint64 now = m_clock.nowNs();
     m_arrowHeld = true;
     m_answerOpen = false;
-    m_view.stopTimer();
+    m_view.stopPhaseTimer();
     const qint64 elapsedNs = now - m_stimulusStartNs;
     const int elapsedMs = int(std::min<qint64>(elapsedNs / 1000000, std::numeric_limits<int>::max() - 5));
     const int added = randomInt(5);
@@ -250,7 +250,7 @@ void RunController::escape()
 {
     if (m_phase == RunPhase::Closed || m_phase == RunPhase::Idle)
         return;
-    m_view.stopTimer();
+    m_view.stopPhaseTimer();
     if (m_currentTrial - 1 < MinimumKeptTrials) {
         m_phase = RunPhase::Closed;
         m_answerOpen = false;

@@ -26,8 +26,8 @@ public:
     virtual void setBarsVisible(bool visible) = 0;
     virtual void playErrorSound() = 0;
     // The screen's one timer, single shot: its tick calls RunController::timerTick().
-    virtual void startTimer(int ms) = 0;
-    virtual void stopTimer() = 0;
+    virtual void startPhaseTimer(int ms) = 0;
+    virtual void stopPhaseTimer() = 0;
     // The notice shown when a run is dropped; returns when it has been closed.
     virtual void showEscapeMessage(const QString &text, const QString &caption) = 0;
     // Ends the screen with result 1 (a run was produced) or 2 (dropped).

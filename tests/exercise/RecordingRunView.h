@@ -68,12 +68,12 @@ public:
     void setCountText(const QString &text) override { countTexts.append(text); }
     void setBarsVisible(bool visible) override { barsVisible = visible; }
     void playErrorSound() override { ++sounds; }
-    void startTimer(int ms) override
+    void startPhaseTimer(int ms) override
     {
         timerMs = ms;
         timerStarts.append(ms);
     }
-    void stopTimer() override { timerMs = -1; }
+    void stopPhaseTimer() override { timerMs = -1; }
     void showEscapeMessage(const QString &text, const QString &caption) override
     {
         messages.append(caption + QLatin1Char('|') + text);

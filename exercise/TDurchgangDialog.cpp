@@ -1,0 +1,325 @@
+#include "exercise/TDurchgangDialog.h"
+
+#include "data/TDaten.h"
+#include "exercise/FramePainter.h"
+#include "exercise/RunScreenLayout.h"
+#include "shell/ProgramState.h"
+#include "ui/Meldungsfenster.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+QLabel *makeImage(const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setFocusPolicy(Qt::NoFocus);
+    image->setGeometry(geometry);
+    image->hide();
+    return image;
+}
+
+QLabel *makeLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text = QColor())
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, background);
+    if (text.isValid())
+        pal.setColor(QPalette::WindowText, text);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QFont arialBold(int points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(pointsToPixels(points));
+    return font;
+}
+
+int keyCodeOf(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    default: return 0;
+    }
+}
+
+// Waits until the X server has carried out every request sent so far, the picture's
+// pixels among them: one round trip, well below a millisecond on a local display.
+void waitForDisplay()
+{
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t *connection = x11->connection())
+            free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
+} // namespace
+
+TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_haupt(daten().HauptBMListe)
+    , m_controller(settings, *this, m_clock)
+{
+    setObjectName(QStringLiteral("TDurchgangDialog"));
+    setModal(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::BlankCursor);
+    setColours(this, Qt::black);
+
+    const ProgramState &state = programState();
+    const int width = state.ScreenWidth;
+    const int height = state.ScreenHeight;
+    setGeometry(state.WorkingLeft, state.WorkingTop, width, height);
+    setFixedSize(width, height);
+
+    const RunScreenLayout layout = computeRunScreenLayout(
+        state.ScreenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
+
+    auto *panel = makeLabel(QStringLiteral("backpanel"), this);
+    setColours(panel, Qt::black);
+    panel->setGeometry(layout.backpanel);
+    panel->setPixmap(m_haupt.pixmap(AnswerBackgroundPicture));
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    backpanel = panel;
+
+    Oben = makeImage(QStringLiteral("Oben"), backpanel, layout.answers[0]);
+    Links = makeImage(QStringLiteral("Links"), backpanel, layout.answers[1]);
+    Rechts = makeImage(QStringLiteral("Rechts"), backpanel, layout.answers[2]);
+    Unten = makeImage(QStringLiteral("Unten"), backpanel, layout.answers[3]);
+    Mitte = makeImage(QStringLiteral("Mitte"), backpanel, layout.middle);
+    XOben = makeImage(QStringLiteral("XOben"), backpanel, layout.displaced[0]);
+    XLinks = makeImage(QStringLiteral("XLinks"), backpanel, layout.displaced[1]);
+    XRechts = makeImage(QStringLiteral("XRechts"), backpanel, layout.displaced[2]);
+    XUnten = makeImage(QStringLiteral("XUnten"), backpanel, layout.displaced[3]);
+
+    const QStringList barNames{QStringLiteral("oklabel1"), QStringLiteral("OKLabel2"), QStringLiteral("OKlabel3"),
+                               QStringLiteral("oklabel4")};
+    std::array<QLabel *, 4> made{};
+    for (int i = 0; i < 4; ++i) {
+        made[i] = makeLabel(barNames[i], this);
+        setColours(made[i], QColor(255, 0, 0));
+        made[i]->setGeometry(layout.bars[i]);
+        made[i]->hide();
+    }
+    oklabel1 = made[0];
+    OKLabel2 = made[1];
+    OKlabel3 = made[2];
+    oklabel4 = made[3];
+
+    SpielartLabel = makeLabel(QStringLiteral("SpielartLabel"), this);
+    SpielartLabel->setFont(arialBold(layout.typeLabelPointSize));
+    QPalette typePalette = SpielartLabel->palette();
+    typePalette.setColor(QPalette::WindowText, QColor(196, 253, 228));
+    SpielartLabel->setPalette(typePalette);
+    SpielartLabel->move(layout.typeLabelTopLeft);
+
+    Zeitlabel = makeLabel(QStringLiteral("Zeitlabel"), this);
+    Zeitlabel->setFont(arialBold(layout.labelPointSize));
+    setColours(Zeitlabel, Qt::black, QColor(255, 255, 0));
+    Zeitlabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Zeitlabel->setGeometry(layout.timeLabel);
+
+    Countlabel = makeLabel(QStringLiteral("Countlabel"), this);
+    Countlabel->setFont(arialBold(layout.labelPointSize));
+    setColours(Countlabel, Qt::black, QColor(0, 255, 255));
+    Countlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Countlabel->setGeometry(layout.countLabel);
+
+    DerTimer = new QTimer(this);
+    DerTimer->setObjectName(QStringLiteral("DerTimer"));
+    DerTimer->setSingleShot(true);
+    DerTimer->setTimerType(Qt::PreciseTimer);
+    connect(DerTimer, &QTimer::timeout, this, &TDurchgangDialog::DerTimerTimer);
+}
+
+TDurchgangDialog::~TDurchgangDialog() = default;
+
+void TDurchgangDialog::setTypeLabel(const QString &text)
+{
+    SpielartLabel->setText(text);
+    SpielartLabel->adjustSize();
+}
+
+void TDurchgangDialog::directionInput(int keyCode)
+{
+    m_controller.directionInput(keyCode);
+}
+
+void TDurchgangDialog::releaseInput()
+{
+    m_controller.releaseInput();
+}
+
+void TDurchgangDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    if (!m_started) {
+        m_started = true;
+        FormShow();
+    }
+}
+
+void TDurchgangDialog::FormShow()
+{
+    m_controller.startRun();
+}
+
+void TDurchgangDialog::hideEvent(QHideEvent *event)
+{
+    DerTimer->stop();
+    unsetCursor();
+    QDialog::hideEvent(event);
+}
+
+void TDurchgangDialog::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    // A held key repeats: only its first press counts.
+    if (event->isAutoRepeat())
+        return;
+    m_controller.keyDown(keyCodeOf(event));
+}
+
+void TDurchgangDialog::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+    // X11 sends a release before every repeated press of a held key; the key is still down.
+    if (event->isAutoRepeat())
+        return;
+    m_controller.releaseInput();
+}
+
+void TDurchgangDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintFrame(painter, daten().SchemeBMPliste, width(), height(), true, programState().ScreenWidth);
+}
+
+void TDurchgangDialog::reject()
+{
+    // Closing the window from outside ends the run like Escape.
+    if (m_controller.phase() != RunPhase::Closed && m_controller.phase() != RunPhase::Idle)
+        m_controller.escape();
+    else
+        QDialog::reject();
+}
+
+void TDurchgangDialog::DerTimerTimer()
+{
+    // Input that reached the program before the pause ended is handled first, so a key
+    // pressed before the picture holds it back instead of answering it.
+    if (m_controller.phase() == RunPhase::Pause)
+        QCoreApplication::processEvents();
+    m_controller.timerTick();
+}
+
+void TDurchgangDialog::showAnswers(const AnswerArrangement &arranged)
+{
+    const auto images = answerImages();
+    for (int i = 0; i < 4; ++i) {
+        images[i]->setPixmap(m_haupt.pixmap(arranged[i].picture));
+        images[i]->show();
+    }
+}
+
+void TDurchgangDialog::hideAnswers()
+{
+    for (QLabel *image : answerImages())
+        image->hide();
+}
+
+void TDurchgangDialog::showStimulus(int picture)
+{
+    Mitte->setPixmap(m_haupt.pixmap(picture));
+    Mitte->show();
+    // Painted now, not at the next turn of the event loop: the stopwatch starts after this.
+    backpanel->repaint();
+    waitForDisplay();
+    m_controller.stimulusPainted();
+    emit stimulusOnScreen(picture);
+}
+
+void TDurchgangDialog::hideMiddle()
+{
+    Mitte->hide();
+}
+
+void TDurchgangDialog::hideStimulus()
+{
+    Mitte->hide();
+    for (QLabel *image : displacedImages())
+        image->hide();
+}
+
+void TDurchgangDialog::showDisplaced(int position, int picture)
+{
+    QLabel *image = displacedImages()[position - 1];
+    image->setPixmap(m_haupt.pixmap(picture));
+    image->show();
+}
+
+void TDurchgangDialog::setTimeText(const QString &text)
+{
+    Zeitlabel->setText(text);
+}
+
+void TDurchgangDialog::setCountText(const QString &text)
+{
+    Countlabel->setText(text);
+}
+
+void TDurchgangDialog::setBarsVisible(bool visible)
+{
+    for (QLabel *bar : bars())
+        bar->setVisible(visible);
+}
+
+void TDurchgangDialog::playErrorSound()
+{
+    daten().playWaveFalsch();
+}
+
+void TDurchgangDialog::startPhaseTimer(int ms)
+{
+    DerTimer->start(ms);
+}
+
+void TDurchgangDialog::stopPhaseTimer()
+{
+    DerTimer->stop();
+}
+
+void TDurchgangDialog::showEscapeMessage(const QString &text, const QString &caption)
+{
+    Meldungsfenster(text, caption, false, true, 4);
+}
+
+void TDurchgangDialog::closeScreen(int result)
+{
+    DerTimer->stop();
+    done(result);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "exercise/RunClock.h"
+#include "exercise/RunController.h"
+#include "exercise/RunView.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <array>
+
+class QLabel;
+class BitmapList;
+
+// The full-screen run screen: shows what the run controller says and forwards the keys to
+// it. Ends with 1 when a run was produced (it is then programState().lastRun) and 2 when
+// the run was dropped.
+class TDurchgangDialog : public QDialog, private RunView {
+    Q_OBJECT
+public:
+    TDurchgangDialog(const RunSettings &settings, QWidget *parent);
+    ~TDurchgangDialog() override;
+
+    // The attended attribute of the type, set by the caller before the screen is shown.
+    void setTypeLabel(const QString &text);
+
+    // Input from the joystick routing: a direction (37 left, 38 up, 39 right, 40 down)
+    // and the stick back in the centre.
+    void directionInput(int keyCode);
+    void releaseInput();
+
+    RunController &controller() { return m_controller; }
+
+    QWidget *backpanel = nullptr;
+    QLabel *Oben = nullptr;
+    QLabel *Links = nullptr;
+    QLabel *Rechts = nullptr;
+    QLabel *Unten = nullptr;
+    QLabel *Mitte = nullptr;
+    QLabel *XOben = nullptr;
+    QLabel *XLinks = nullptr;
+    QLabel *XRechts = nullptr;
+    QLabel *XUnten = nullptr;
+    QLabel *oklabel1 = nullptr;
+    QLabel *OKLabel2 = nullptr;
+    QLabel *OKlabel3 = nullptr;
+    QLabel *oklabel4 = nullptr;
+    QLabel *SpielartLabel = nullptr;
+    QLabel *Zeitlabel = nullptr;
+    QLabel *Countlabel = nullptr;
+    QTimer *DerTimer = nullptr;
+
+signals:
+    // After the middle picture has been painted and handed to the display.
+    void stimulusOnScreen(int picture);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void reject() override;
+
+private:
+    void FormShow();
+    void DerTimerTimer();
+
+    // RunView
+    void showAnswers(const AnswerArrangement &arranged) override;
+    void hideAnswers() override;
+    void showStimulus(int picture) override;
+    void hideMiddle() override;
+    void hideStimulus() override;
+    void showDisplaced(int position, int picture) override;
+    void setTimeText(const QString &text) override;
+    void setCountText(const QString &text) override;
+    void setBarsVisible(bool visible) override;
+    void playErrorSound() override;
+    void startPhaseTimer(int ms) override;
+    void stopPhaseTimer() override;
+    void showEscapeMessage(const QString &text, const QString &caption) override;
+    void closeScreen(int result) override;
+
+    std::array<QLabel *, 4> answerImages() const { return {Oben, Links, Rechts, Unten}; }
+    std::array<QLabel *, 4> displacedImages() const { return {XOben, XLinks, XRechts, XUnten}; }
+    std::array<QLabel *, 4> bars() const { return {oklabel1, OKLabel2, OKlabel3, oklabel4}; }
+
+    const BitmapList &m_haupt;
+    ElapsedTimerClock m_clock;
+    RunController m_controller;
+    bool m_started = false;
+};

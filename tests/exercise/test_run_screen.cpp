@@ -1,0 +1,247 @@
+// The run screen window over the generated pictures: its controls and their places per
+// screen class, the keys it forwards (held and repeating keys), painting before the
+// stopwatch starts, and Escape with its notice.
+#include "data/TDaten.h"
+#include "exercise/RunScreenLayout.h"
+#include "exercise/TDurchgangDialog.h"
+#include "shell/ProgramState.h"
+#include "shell/options/WordTables.h"
+#include "ui/TMeldungDialog.h"
+#include "TestRandom.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void loadClass(QSize screen)
+{
+    ProgramState &state = programState();
+    state = ProgramState();
+    state.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+    state.ScreenWidth = screen.width();
+    state.ScreenHeight = screen.height();
+    SetWordTables();
+    QVERIFY(daten().LoadGraphics());
+}
+
+RunSettings settings(int trials = 20)
+{
+    RunSettings s;
+    s.trialCount = trials;
+    return s;
+}
+
+void sendKey(QWidget *target, QEvent::Type type, Qt::Key key, bool autoRepeat)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &event);
+}
+
+// Counts the paints of a widget since it was last shown.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        else if (event->type() == QEvent::Hide)
+            paints = 0;
+        return false;
+    }
+};
+
+struct KeyStep {
+    QEvent::Type type;
+    Qt::Key key;
+    bool autoRepeat;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<KeyStep>)
+
+class TestRunScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsPerClass_data();
+    void controlsPerClass();
+    void keys_data();
+    void keys();
+    void stopwatchStartsAfterThePaint();
+    void escapeEarlyShowsTheNoticeAndDrops();
+};
+
+void TestRunScreen::controlsPerClass_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("640") << QSize(640, 480);
+    QTest::newRow("800") << QSize(800, 600);
+    QTest::newRow("1024") << QSize(1024, 768);
+}
+
+// Every control by its name, at its place for the class, taking no focus; the window
+// borderless over the working area with the pointer hidden; answers, pictures, bars
+// and the time hidden at the start.
+void TestRunScreen::controlsPerClass()
+{
+    QFETCH(QSize, screen);
+    loadClass(screen);
+    TDurchgangDialog dialog(settings(), nullptr);
+    const RunScreenLayout layout = computeRunScreenLayout(
+        screen.width(), screen.width(), screen.height(),
+        RunScreenPictureSizes::fromLists(daten().HauptBMListe, daten().SchemeBMPliste));
+
+    QCOMPARE(dialog.geometry(), QRect(QPoint(0, 0), screen));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog.cursor().shape(), Qt::BlankCursor);
+
+    auto find = [&dialog](const char *name) {
+        auto *w = dialog.findChild<QWidget *>(QLatin1String(name));
+        if (!w)
+            qWarning("no control %s", name);
+        return w;
+    };
+    QWidget *panel = find("backpanel");
+    QVERIFY(panel);
+    QCOMPARE(panel->geometry(), layout.backpanel);
+    const char *answers[] = {"Oben", "Links", "Rechts", "Unten"};
+    const char *displaced[] = {"XOben", "XLinks", "XRechts", "XUnten"};
+    const char *barNames[] = {"oklabel1", "OKLabel2", "OKlabel3", "oklabel4"};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(find(answers[i]) && find(displaced[i]) && find(barNames[i]));
+        QCOMPARE(find(answers[i])->parentWidget(), panel);
+        QCOMPARE(find(answers[i])->geometry(), layout.answers[i]);
+        QCOMPARE(find(displaced[i])->geometry(), layout.displaced[i]);
+        QCOMPARE(find(barNames[i])->geometry(), layout.bars[i]);
+        QVERIFY(panel->rect().contains(layout.answers[i]));
+    }
+    QVERIFY(find("Mitte"));
+    QCOMPARE(find("Mitte")->geometry(), layout.middle);
+    QCOMPARE(find("Zeitlabel")->geometry(), layout.timeLabel);
+    QCOMPARE(find("Countlabel")->geometry(), layout.countLabel);
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.timeLabel));
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.countLabel));
+    QVERIFY(dialog.findChild<QTimer *>(QStringLiteral("DerTimer")));
+
+    dialog.setTypeLabel(QStringLiteral("Anzahl"));
+    QLabel *type = dialog.findChild<QLabel *>(QStringLiteral("SpielartLabel"));
+    QCOMPARE(type->pos(), layout.typeLabelTopLeft);
+    QVERIFY(type->width() >= type->fontMetrics().horizontalAdvance(QStringLiteral("Anzahl")));
+    QVERIFY(type->font().bold());
+
+    for (QWidget *w : dialog.findChildren<QWidget *>())
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *name : {"Mitte", "Oben", "XLinks", "oklabel1", "OKlabel3"})
+        QVERIFY2(!find(name)->isVisible(), name);
+    QCOMPARE(dialog.Countlabel->text(), QStringLiteral("20"));
+    QCOMPARE(dialog.Zeitlabel->text(), QString());
+    dialog.done(2);
+}
+
+void TestRunScreen::keys_data()
+{
+    QTest::addColumn<QList<KeyStep>>("steps");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("held");
+    const auto press = QEvent::KeyPress;
+    const auto release = QEvent::KeyRelease;
+    QTest::newRow("a repeated press does not answer") << QList<KeyStep>{{press, Qt::Key_Left, true}} << false << false;
+    QTest::newRow("a press answers and holds") << QList<KeyStep>{{press, Qt::Key_Left, false}} << true << true;
+    QTest::newRow("X11 repeat pairs keep the key held")
+        << QList<KeyStep>{{press, Qt::Key_Up, false}, {release, Qt::Key_Up, true}, {press, Qt::Key_Up, true},
+                          {release, Qt::Key_Up, true}, {press, Qt::Key_Up, true}}
+        << true << true;
+    QTest::newRow("the real release clears")
+        << QList<KeyStep>{{press, Qt::Key_Down, false}, {release, Qt::Key_Down, true}, {press, Qt::Key_Down, true},
+                          {release, Qt::Key_Down, false}}
+        << true << false;
+    QTest::newRow("another key's release clears")
+        << QList<KeyStep>{{press, Qt::Key_Right, false}, {press, Qt::Key_A, false}, {release, Qt::Key_A, false}}
+        << true << false;
+    QTest::newRow("other keys do not answer")
+        << QList<KeyStep>{{press, Qt::Key_Space, false}, {press, Qt::Key_Return, false}, {press, Qt::Key_4, false}}
+        << false << false;
+}
+
+// Key events as X11 delivers them for tapped, held and repeating keys.
+void TestRunScreen::keys()
+{
+    QFETCH(QList<KeyStep>, steps);
+    QFETCH(bool, answered);
+    QFETCH(bool, held);
+    loadClass({1024, 768});
+    TDurchgangDialog dialog(settings(), nullptr);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.controller().answerOpen(), 3000);
+    for (const KeyStep &step : steps)
+        sendKey(&dialog, step.type, step.key, step.autoRepeat);
+    QCOMPARE(!dialog.controller().answerOpen(), answered);
+    QCOMPARE(dialog.controller().arrowHeld(), held);
+    QCOMPARE(dialog.controller().result().trials[0].givenValue != 0, answered);
+    dialog.done(2);
+}
+
+// When the controller is told the picture is there, it has been painted already.
+void TestRunScreen::stopwatchStartsAfterThePaint()
+{
+    loadClass({800, 600});
+    TDurchgangDialog dialog(settings(), nullptr);
+    PaintCounter mitte(dialog.Mitte);
+    QList<int> paintsAtNotice;
+    QList<bool> openAtNotice;
+    connect(&dialog, &TDurchgangDialog::stimulusOnScreen, this, [&](int picture) {
+        paintsAtNotice << mitte.paints;
+        openAtNotice << dialog.controller().answerOpen();
+        QCOMPARE(dialog.Mitte->pixmap().cacheKey(), daten().HauptBMListe.pixmap(picture).cacheKey());
+    });
+    dialog.show();
+    QTRY_COMPARE_WITH_TIMEOUT(paintsAtNotice.size(), 1, 3000);
+    QVERIFY(paintsAtNotice[0] >= 1);
+    QVERIFY(openAtNotice[0]);
+    dialog.done(2);
+}
+
+// Escape before 8 trials are kept: the notice, then the screen closes with 2 and the
+// previous run stays.
+void TestRunScreen::escapeEarlyShowsTheNoticeAndDrops()
+{
+    loadClass({1024, 768});
+    RunResult previous;
+    previous.prtkey = QStringLiteral("T-112");
+    previous.trialCount = 9;
+    programState().lastRun = previous;
+    programState().runUnsaved = true;
+
+    TDurchgangDialog dialog(settings(), nullptr);
+    QString noticeText;
+    QTimer answerNotice;
+    connect(&answerNotice, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<TMeldungDialog *>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            noticeText = box->windowTitle() + QLatin1Char('|') + box->Textfeld->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answerNotice.start(20);
+    QTimer::singleShot(300, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    const int result = dialog.exec();
+    QCOMPARE(result, 2);
+    QVERIFY2(noticeText.contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(noticeText));
+    QCOMPARE(programState().lastRun, previous);
+    QVERIFY(programState().runUnsaved);
+}
+
+QTEST_MAIN(TestRunScreen)
+#include "test_run_screen.moc"
