@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Lets only one copy of the program run. The mark is a lock file named after the program
+// file; a copy that crashed leaves a lock of a dead process, which the next start takes over.
+// A second copy does not start: it asks the running one to come to the front and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // name: the mark's name; folder: where the mark lives (the user's runtime folder by default).
+    explicit SingleInstance(const QString &name = programFileName(), const QString &folder = defaultFolder(),
+                            QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the mark. False when a running copy holds it; that copy has then been asked to
+    // come to the front. When the mark cannot be made at all, the program runs (true).
+    bool acquire();
+    bool isHeld() const { return m_held; }
+
+    // File name of the running program, without folder.
+    static QString programFileName();
+    static QString defaultFolder();
+
+signals:
+    // Another copy was started and ended; the running one should come to the front.
+    void activationRequested();
+
+private:
+    void readRequest();
+
+    QString m_lockPath;
+    QString m_socketPath;
+    QLockFile m_lock;
+    QLocalServer m_server;
+    bool m_held = false;
+};
+
+// Brings a window to the front, restoring it first when it is minimised.
+void bringToFront(QWidget *window);
+
+// Start of the program: takes the mark or, when another copy runs, brings that one to the front.
+// Returns false when this copy must end at once (without a message).
+// The returned mark lives to the end of the program.
+bool takeSingleInstanceMark();
+
+// Connects the program-wide mark (if taken) to the main window: a second start brings it forward.
+void raiseOnSecondStart(QWidget *mainWindow);

@@ -1,0 +1,16 @@
+#include "shell/TavokApplication.h"
+
+TavokApplication::TavokApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TavokApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ++m_dropped;
+        return false;
+    }
+}

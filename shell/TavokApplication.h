@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. An exception that escapes an event handler ends that handler
+// and is dropped without a word: the program goes on with the next event.
+class TavokApplication : public QApplication {
+    Q_OBJECT
+public:
+    TavokApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // How many exceptions were dropped so far (nothing else records them).
+    int droppedErrors() const { return m_dropped; }
+
+private:
+    int m_dropped = 0;
+};
