@@ -29,14 +29,6 @@ void resetState()
     SetWordTables();
 }
 
-QByteArray overfullBlock()
-{
-    QList<Trial> trials;
-    for (int i = 1; i <= 205; ++i)
-        trials.append({1 + i % 4, 1 + i % 4, 300 + i, 1 + (i + 1) % 4});
-    return blockText(Today, "T-121", "Farbe/Wort", trials);
-}
-
 } // namespace
 
 class TestStatsFileRead : public QObject {
@@ -111,7 +103,7 @@ private slots:
                            QStringLiteral("2;05.11.2003;Unbekannt;0;0;0;0;0;0")}
             << 2;
         QTest::newRow("more than 200 trial lines are a data error")
-            << overfullBlock() + today << false << QStringList{QStringLiteral("Datenfehler"), QStringLiteral("Datenfehler")} << 2;
+            << fixture("over_200_trials.dat") + today << false << QStringList{QStringLiteral("Datenfehler"), QStringLiteral("Datenfehler")} << 2;
         QTest::newRow("a line holding $ prname inside a header is read as that header value")
             << QByteArray("$ prname            T a v o k\r\n$ svdate           05.11.2003\r\n$ svtime                14.07\r\n"
                           "$ prname                T-131\r\n$ info 1           Farbe/Wort\r\n$ info 2\r\n$ info 3\r\n$ info 4\r\n"
@@ -185,7 +177,7 @@ private slots:
 
     void moreThan200TrialLinesKeepTheFirst200()
     {
-        ReadRunBlocks(1, false, writeFile(overfullBlock()), nullptr, Today);
+        ReadRunBlocks(1, false, writeFile(fixture("over_200_trials.dat")), nullptr, Today);
         const RunResult &run = programState().lastRun;
         QCOMPARE(run.trialCount, MaxTrials);
         QCOMPARE(run.trials[0].reactionTimeMs, 301);

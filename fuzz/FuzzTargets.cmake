@@ -1,0 +1,20 @@
+# Included by the main build when TAVOK_FUZZ is on: builds the fuzz targets with clang in
+# build/fuzz/ and runs each of them for 30 s as a test (label "fuzz").
+include(ExternalProject)
+find_program(TAVOK_FUZZ_CXX NAMES clang++ clang++-14 REQUIRED)
+
+set(tavok_fuzz_dir ${CMAKE_BINARY_DIR}/fuzz)
+ExternalProject_Add(tavok_fuzz
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}/fuzz
+  BINARY_DIR ${tavok_fuzz_dir}
+  CMAKE_ARGS -DCMAKE_CXX_COMPILER=${TAVOK_FUZZ_CXX} -DCMAKE_BUILD_TYPE=Debug
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+)
+
+# New inputs found by a run go into corpus/ (kept between runs); the fixture files seed it.
+file(MAKE_DIRECTORY ${tavok_fuzz_dir}/corpus ${tavok_fuzz_dir}/artifacts)
+add_test(NAME fuzz_statsfile
+  COMMAND ${tavok_fuzz_dir}/fuzz_statsfile -max_total_time=30 -timeout=10 -rss_limit_mb=2048
+          -artifact_prefix=${tavok_fuzz_dir}/artifacts/ ${tavok_fuzz_dir}/corpus ${CMAKE_SOURCE_DIR}/tests/data/fixtures)
+set_tests_properties(fuzz_statsfile PROPERTIES LABELS fuzz TIMEOUT 180)
