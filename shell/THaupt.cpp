@@ -9,6 +9,7 @@
 #include "shell/StartupLog.h"
 #include "shell/options/Captions.h"
 #include "shell/options/OptionsFile.h"
+#include "shell/options/OptionsSteps.h"
 #include "shell/options/WordTables.h"
 
 #include <QGuiApplication>
@@ -97,6 +98,7 @@ THaupt::THaupt(QWidget *parent)
     connect(Tor1, &QAbstractButton::clicked, this, &THaupt::Tor1Click);
     connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
     connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
 }
 
 void THaupt::ApplyCaptions()

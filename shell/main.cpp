@@ -1,11 +1,16 @@
 #include "data/TDaten.h"
 #include "shell/CommandLine.h"
+#include "shell/AppControl.h"
+#include "shell/DeactivationGuard.h"
 #include "shell/DisplayMode.h"
+#include "shell/HostWindow.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenClass.h"
 #include "shell/StartUp.h"
+#include "shell/SingleInstance.h"
 #include "shell/StartupLog.h"
 #include "shell/THaupt.h"
+#include "shell/TavokApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -78,8 +83,11 @@ int main(int argc, char **argv)
         }
     }
 
-    QApplication app(argc, argv);
+    TavokApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavok"));
+    // A copy already runs: it comes to the front and this one ends without a word.
+    if (!takeSingleInstanceMark())
+        return 0;
     if (cmd.windowed)
         facts = readScreen();
 
@@ -96,6 +104,10 @@ int main(int argc, char **argv)
         backdrop = makeBackdrop(QGuiApplication::primaryScreen()->size());
 
     THaupt haupt(backdrop.get());
+    applyHostWindow(&haupt);
+    hideTaskbarButton(&haupt);
+    raiseOnSecondStart(&haupt);
+    installDeactivationGuard(&haupt, fullScreen);
     if (!daten().LoadGraphics()) {
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
         return 1;
