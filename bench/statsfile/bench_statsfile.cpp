@@ -1,0 +1,75 @@
+// Times the statistics file reader on generated user files of 400, 4000 and 40000 runs:
+// list mode (the overall statistics list), and block mode for the last block (one "Details"
+// on the newest run). Reading should grow linearly: about 10 times the time per step.
+//
+//   bench_statsfile [FOLDER]   (the files are generated into FOLDER, default a temporary one)
+
+#include "UserFileGenerator.h"
+
+#include "data/UserStatisticsFile.h"
+#include "shell/ProgramState.h"
+#include "shell/options/WordTables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The fastest of a few passes, in milliseconds.
+template<typename F>
+double bestOf(int repeats, F &&pass)
+{
+    double best = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        pass();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SetWordTables();
+
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    QDir().mkpath(folder);
+
+    const int sizes[] = {400, 4000, 40000};
+    double listMs[3] = {};
+    double blockMs[3] = {};
+    std::printf("%8s %10s %8s %12s %12s %14s\n", "runs", "MB", "lines", "list ms", "last block ms", "us per run");
+    for (int i = 0; i < 3; ++i) {
+        const QString path = folder + QStringLiteral("/user%1.dat").arg(sizes[i]);
+        if (!writeUserFile(path, sizes[i], 20031105u + uint(i))) {
+            std::fprintf(stderr, "bench_statsfile: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        const int repeats = sizes[i] >= 40000 ? 3 : 10;
+        StringListSink list;
+        listMs[i] = bestOf(repeats, [&] { ReadRunBlocks(0, false, path, &list); });
+        if (list.lines.size() != sizes[i] || programState().runCount != sizes[i]) {
+            std::fprintf(stderr, "bench_statsfile: read %lld lines of %d runs\n", qlonglong(list.lines.size()), sizes[i]);
+            return 1;
+        }
+        blockMs[i] = bestOf(repeats, [&] { ReadRunBlocks(sizes[i], false, path, nullptr); });
+        std::printf("%8d %10.1f %8lld %12.2f %12.2f %14.2f\n", sizes[i], double(QFileInfo(path).size()) / 1e6,
+                    qlonglong(list.lines.size()), listMs[i], blockMs[i], listMs[i] * 1000.0 / sizes[i]);
+    }
+    std::printf("list mode ratios:  4000/400 = %.1f, 40000/4000 = %.1f (linear: 10)\n", listMs[1] / listMs[0],
+                listMs[2] / listMs[1]);
+    std::printf("block mode ratios: 4000/400 = %.1f, 40000/4000 = %.1f (linear: 10)\n", blockMs[1] / blockMs[0],
+                blockMs[2] / blockMs[1]);
+    return 0;
+}
