@@ -1,0 +1,150 @@
+"""Exercise runs of the real program under Xvfb: Tor1 starts a full-screen run with the
+initial settings (version 1, fixed positions, optical feedback, 3000 ms, 20 trials) that is
+answered with arrow keys; Escape early drops the run; held keys; a trial per screen class."""
+import os
+import shutil
+import time
+
+from harness import Tavok, run_tests, wait_for
+from run_screen import RUN_LOG, finished_runs, group_button_centre, timing_events, wait_for_event
+
+DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
+KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
+
+
+def target_of(group, picture):
+    """Right answer of a version-1 picture: colour 0..3 or digit 4..7."""
+    return picture + 1 if group == 1 else picture - 3
+
+
+def start_run(t, group=1, width=1024, height=768):
+    t.window("Valdorn")
+    wait_for(lambda: "captions:" in t.stderr(), what="main screen shown")
+    x, y = group_button_centre(t, group, width, height)
+    t.click(x, y)
+
+
+def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
+    plan = ["right", "wrong", "right", "late", "right", "right", "wrong", "right", "late", "right",
+            "right", "right", "wrong", "right", "right", "late", "right", "wrong", "right", "right"]
+    with Tavok(["win"], env=RUN_LOG) as t:
+        start_run(t, 1)
+        expected = []
+        for k, action in enumerate(plan, start=1):
+            shown = wait_for_event(t, "stimulus painted", k)
+            assert shown["trial"] == k
+            target = target_of(1, shown["picture"])
+            if action == "late":
+                expected.append((target, 0))
+                continue
+            time.sleep(0.25)
+            given = target if action == "right" else target % 4 + 1
+            t.key(KEY_FOR_VALUE[given])
+            expected.append((target, given))
+            wait_for_event(t, "answer received", len([a for a in plan[:k] if a != "late"]))
+        wait_for(lambda: finished_runs(t.stderr()), timeout=10, what="the finished run")
+        run = finished_runs(t.stderr())[-1]
+        header = run["header"]
+        assert header["prtkey"] == "T-112", header
+        assert header["info1"] == "Farbe/Wort", header
+        assert header["trials"] == "20", header
+        trials = run["trials"]
+        assert len(trials) == 20
+        assert [(c, g) for c, g, _, _ in trials] == expected
+        for (c, g, rt, other), action in zip(trials, plan):
+            assert other == c
+            if action == "late":
+                assert rt == 3000
+            else:
+                assert 200 <= rt < 1500, (action, rt)
+        # The logged answer times are the recorded ones.
+        answers = [e for kind, e in timing_events(t.stderr()) if kind == "answer received"]
+        assert [e["rt_ms"] for e in answers] == [rt for (_, g, rt, _) in trials if g != 0]
+        assert all(0 <= e["added_ms"] <= 4 for e in answers)
+        # Back on the main screen: Escape there ends the program.
+        time.sleep(0.5)
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_escape_in_trial_5_shows_the_notice_and_returns_to_the_main_screen():
+    with Tavok(["win"], env=RUN_LOG) as t:
+        start_run(t, 1)
+        for k in range(1, 5):
+            shown = wait_for_event(t, "stimulus painted", k)
+            time.sleep(0.2)
+            t.key(KEY_FOR_VALUE[target_of(1, shown["picture"])])
+        wait_for_event(t, "stimulus painted", 5)
+        t.key("Escape")
+        notice = t.window("Hinweis", timeout=5)
+        assert notice
+        t.key("Return")
+        assert t.wait_no_window("Hinweis", 5)
+        time.sleep(1.5)
+        assert not finished_runs(t.stderr()), "a dropped run is not kept"
+        assert len([e for e in timing_events(t.stderr()) if e[0] == "stimulus painted"]) == 5
+        # The main screen again: another run starts from Tor1.
+        start_run(t, 1)
+        shown = wait_for_event(t, "stimulus painted", 6)
+        assert shown["trial"] == 1
+        t.key("Escape")
+        t.window("Hinweis", timeout=5)
+        t.key("Return")
+        assert t.wait_no_window("Hinweis", 5)
+        time.sleep(0.3)
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_a_held_key_keeps_the_next_picture_away_and_never_answers_it():
+    with Tavok(["win"], env=RUN_LOG) as t:
+        start_run(t, 2)
+        shown = wait_for_event(t, "stimulus painted", 1)
+        time.sleep(0.2)
+        t.key_down(KEY_FOR_VALUE[target_of(2, shown["picture"])])
+        try:
+            wait_for_event(t, "answer received", 1)
+            # Feedback 1000 ms, then pauses of 700 ms for as long as the key is down.
+            time.sleep(3.5)
+            events = timing_events(t.stderr())
+            assert len([e for k, e in events if k == "stimulus painted"]) == 1
+            assert len([e for k, e in events if k == "answer received"]) == 1
+            pauses = [e for k, e in events if k == "phase end" and e["phase"] == "Pause" and e["trial"] == 2]
+            assert len(pauses) >= 2, pauses
+        finally:
+            t.key_up(KEY_FOR_VALUE[target_of(2, shown["picture"])])
+        released = time.monotonic_ns()
+        second = wait_for_event(t, "stimulus painted", 2, timeout=3)
+        # Qt's monotonic clock and Python's are the same clock.
+        assert 0 < second["mono_ns"] - released < 800_000_000, second["mono_ns"] - released
+        assert len([e for k, e in timing_events(t.stderr()) if k == "answer received"]) == 1
+        t.key("Escape")
+        t.window("Hinweis", timeout=5)
+        t.key("Return")
+        time.sleep(0.3)
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_a_trial_in_every_screen_class():
+    for width, height, group in ((640, 480, 1), (800, 600, 2), (1024, 768, 1)):
+        with Tavok(["debug", str(width), str(height)], env=RUN_LOG) as t:
+            start_run(t, group, width, height)
+            wait_for_event(t, "stimulus painted", 1)
+            time.sleep(0.3)
+            shot = t.screenshot(os.path.join(t.tmp, f"run-screen-{width}.png"), crop=(0, 0, width, height))
+            # Frame painted, answer area and the middle picture shown, the count label set.
+            assert t.pixel(width // 2, 2) != (0, 0, 0)
+            assert t.pixel(width // 2, height // 2) != (0, 0, 0)
+            if os.environ.get("TAVOK_UPDATE_DOCS"):
+                shutil.copy(shot, os.path.join(DOCS, f"run-screen-{width}.png"))
+            t.key("Escape")
+            t.window("Hinweis", timeout=5)
+            t.key("Return")
+            time.sleep(0.3)
+            t.key("Escape")
+            assert t.wait_exit(5) == 0
+
+
+if __name__ == "__main__":
+    run_tests(globals())
