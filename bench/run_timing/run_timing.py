@@ -1,0 +1,222 @@
+"""Reaction-time honesty of the run screen, measured on the real program under Xvfb.
+
+Drives exercise runs (Tor1, the initial settings: 20 trials of 3000 ms, fixed positions)
+until the wanted number of trials is done. For each trial it reads the monotonic time at
+which the program logged the picture as painted (tavok.timing), presses the right arrow
+key through XTest at a chosen monotonic time after it, and afterwards compares:
+
+  recorded RT - true RT   where true RT = key sent - picture painted; expected 0..5 ms,
+                          the 0..4 ms being the random addition every reaction time gets
+  delivery latency        key handled by the program - key sent (the addition left out)
+  phase lengths           Pause against 700 ms, Feedback against 1000 ms, and the Stimulus
+                          phase of unanswered trials against the 3000 ms limit
+  paint after tick        end of the pause to the picture painted and on the display
+
+Python's time.monotonic_ns() and the program's QElapsedTimer read the same clock
+(CLOCK_MONOTONIC), so the two sides' timestamps can be subtracted directly.
+
+    python3 run_timing.py [--trials 200] [--timeout-every 10] [--seed 1]
+"""
+import argparse
+import ctypes
+import ctypes.util
+import os
+import random
+import statistics
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+
+from harness import Tavok  # noqa: E402
+from run_screen import RUN_LOG, finished_runs, group_button_centre, timing_events  # noqa: E402
+
+KEYSYM_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}
+LIMIT_MS = 3000
+TRIALS_PER_RUN = 20
+
+
+class XTestKeyboard:
+    """Key presses sent straight to the X server, with the monotonic time of sending."""
+
+    def __init__(self, display_name):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open display {display_name}")
+        self.codes = {name: self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+                      for name in KEYSYM_FOR_VALUE.values()}
+
+    def send(self, name, down):
+        """Returns the monotonic ns just before the event left for the server."""
+        sent = time.monotonic_ns()
+        self.xtst.XTestFakeKeyEvent(self.display, self.codes[name], 1 if down else 0, 0)
+        self.x11.XFlush(self.display)
+        self.x11.XSync(self.display, 0)
+        return sent
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+class LogTail:
+    """Timing events of the program's stderr as they come."""
+
+    def __init__(self, t):
+        self.t = t
+        self.events = []
+
+    def refresh(self):
+        self.events = timing_events(self.t.stderr())
+
+    def wait(self, kind, count, timeout=15.0, poll=0.001):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.refresh()
+            found = [e for k, e in self.events if k == kind]
+            if len(found) >= count:
+                return found[count - 1]
+            if not self.t.running():
+                raise RuntimeError("Tavok ended\n" + self.t.stderr()[-2000:])
+            time.sleep(poll)
+        raise RuntimeError(f"no {kind} #{count} within {timeout}s")
+
+
+def sleep_until(ns):
+    while True:
+        left = ns - time.monotonic_ns()
+        if left <= 0:
+            return
+        if left > 3_000_000:
+            time.sleep((left - 2_000_000) / 1e9)
+
+
+def percentile(values, p):
+    s = sorted(values)
+    if not s:
+        return float("nan")
+    k = min(len(s) - 1, max(0, int(round(p / 100.0 * (len(s) - 1)))))
+    return s[k]
+
+
+def row(name, values, unit="ms"):
+    if not values:
+        return f"  {name:<44} (none)"
+    return (f"  {name:<44} n={len(values):<4} min {min(values):8.3f}  p50 {percentile(values, 50):8.3f}  "
+            f"p99 {percentile(values, 99):8.3f}  max {max(values):8.3f} {unit}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--trials", type=int, default=200)
+    parser.add_argument("--timeout-every", type=int, default=10, help="leave every n-th trial unanswered")
+    parser.add_argument("--seed", type=int, default=1)
+    args = parser.parse_args()
+    rng = random.Random(args.seed)
+
+    sent_at = {}      # global trial number -> ns the key was sent
+    painted_at = {}   # global trial number -> ns the picture was painted
+    unanswered = set()
+    with Tavok(["win"], env=RUN_LOG) as t:
+        keyboard = XTestKeyboard(t.display.name)
+        log = LogTail(t)
+        t.window("Valdorn")
+        while "captions:" not in t.stderr():
+            time.sleep(0.05)
+        x, y = group_button_centre(t, 1)
+        done = 0
+        runs = 0
+        answers = 0
+        while done < args.trials:
+            t.click(x, y)
+            for k in range(1, TRIALS_PER_RUN + 1):
+                n = done + 1
+                shown = log.wait("stimulus painted", n)
+                assert shown["trial"] == k, shown
+                painted_at[n] = shown["mono_ns"]
+                if args.timeout_every and n % args.timeout_every == 0:
+                    unanswered.add(n)
+                else:
+                    delay_ns = int(rng.uniform(250.0, 1200.0) * 1e6)
+                    key = KEYSYM_FOR_VALUE[shown["picture"] + 1]
+                    sleep_until(shown["mono_ns"] + delay_ns)
+                    sent_at[n] = keyboard.send(key, True)
+                    time.sleep(rng.uniform(0.03, 0.09))
+                    keyboard.send(key, False)
+                    answers += 1
+                    log.wait("answer received", answers)
+                done += 1
+                print(f"\r  trial {done}/{args.trials}", end="", file=sys.stderr, flush=True)
+                if done >= args.trials and k < TRIALS_PER_RUN:
+                    break
+            runs += 1
+            if k == TRIALS_PER_RUN:
+                deadline = time.monotonic() + 10
+                while len(finished_runs(t.stderr())) < runs and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                time.sleep(0.5)
+        print(file=sys.stderr)
+        stderr = t.stderr()
+        keyboard.close()
+
+    events = timing_events(stderr)
+    # Number every event by the global trial it belongs to.
+    trial_no = 0
+    answered = {}
+    pauses, feedbacks, stimulus_timeouts, paint_after_tick = [], [], [], []
+    last_pause_end = None
+    for kind, e in events:
+        if kind == "phase end" and e["phase"] == "Pause":
+            pauses.append((e["measured_us"] - e["planned_ms"] * 1000) / 1000.0)
+            last_pause_end = e["mono_ns"]
+        elif kind == "stimulus painted":
+            trial_no += 1
+            if last_pause_end is not None:
+                paint_after_tick.append((e["mono_ns"] - last_pause_end) / 1e6)
+        elif kind == "answer received":
+            answered[trial_no] = e
+        elif kind == "phase end" and e["phase"] == "Feedback":
+            feedbacks.append((e["measured_us"] - e["planned_ms"] * 1000) / 1000.0)
+        elif kind == "phase end" and e["phase"] == "Stimulus" and trial_no in unanswered:
+            stimulus_timeouts.append((e["measured_us"] - e["planned_ms"] * 1000) / 1000.0)
+
+    differences, latencies, additions = [], [], []
+    for n, sent in sent_at.items():
+        e = answered.get(n)
+        if e is None:
+            continue
+        true_ms = (sent - painted_at[n]) / 1e6
+        differences.append(e["rt_ms"] - true_ms)
+        latencies.append(e["elapsed_us"] / 1000.0 - true_ms)
+        additions.append(e["added_ms"])
+
+    print(f"Run screen timing: {trial_no} trials in {len(finished_runs(stderr))} finished runs, "
+          f"{len(differences)} answered by XTest key presses, {len(stimulus_timeouts)} left to time out")
+    print("Reaction times (recorded by the program against the true time from painted picture to key sent):")
+    print(row("recorded RT - true RT (expected 0..5)", differences))
+    print(row("key handled - key sent (without the addition)", latencies))
+    print("  random addition 0..4 ms: " + ", ".join(f"{v}: {additions.count(v)}" for v in range(5)))
+    print("Phase lengths, measured minus planned:")
+    print(row("Pause (700 ms)", pauses))
+    print(row("Feedback (1000 ms)", feedbacks))
+    print(row(f"Stimulus without answer ({LIMIT_MS} ms)", stimulus_timeouts))
+    print(row("picture on the display after the pause tick", paint_after_tick))
+    outside = [d for d in differences if not (-0.001 <= d <= 5.0)]
+    if outside:
+        print(f"  NOTE: {len(outside)} differences outside 0..5 ms: {sorted(outside)[:10]}")
+
+
+if __name__ == "__main__":
+    main()
