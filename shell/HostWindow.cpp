@@ -3,40 +3,24 @@
 #include "shell/AppControl.h"
 #include "shell/ProgramState.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
-QWindow *hostWindow()
-{
-    static QPointer<QWindow> host;
-    static bool looked = false;
-    if (!looked) {
-        looked = true;
-        const auto id = programState().HostWindow;
-        if (id >= 0)
-            host = QWindow::fromWinId(WId(id));
-    }
-    return host;
-}
-
 void applyHostWindow(QWidget *window)
 {
-    if (!window || programState().HostWindow < 0)
+    if (!window || programState().HostWindow < 0 || !x11::available())
         return;
     QWidget *top = window->window();
     top->winId();
     QWindow *handle = top->windowHandle();
-    QWindow *host = hostWindow();
     if (!handle)
         return;
-    if (host)
-        handle->setTransientParent(host);
-    if (!x11::available())
-        return;
 
-    // Qt writes the owner itself only for dialog-like windows and clears it for the others
-    // whenever the window is mapped, so write it again once each show has gone through.
+    // Only the window system learns about the owner. Inside the program the windows keep their
+    // own relations: a window owned by a foreign one in Qt's eyes would neither end the program
+    // when it closes nor get the keyboard back from a closed dialog.
+    // Qt writes the owner property itself when it maps a window (a dialog's parent, or none),
+    // so it is written again once each show has gone through.
     const quint32 owner = quint32(programState().HostWindow);
     QObject::connect(
         handle, &QWindow::visibleChanged, handle,

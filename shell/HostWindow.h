@@ -1,13 +1,9 @@
 #pragma once
 
 class QWidget;
-class QWindow;
 
-// The foreign window that owns every window of the program, from programState().HostWindow;
-// nullptr when there is none.
-QWindow *hostWindow();
-
-// Makes a top-level window of the program owned by the host window, if there is one:
-// it stays above the host, goes with it and shows no taskbar button of its own.
-// Call once after creating the window; later shows keep the owner.
+// Makes a top-level window of the program owned by the foreign host window
+// (programState().HostWindow, an X11 window id), if there is one: the window system keeps it
+// above the host and lists no taskbar button for it. Call once after creating the window;
+// every later show keeps the owner. Does nothing without a host or off X11.
 void applyHostWindow(QWidget *window);
