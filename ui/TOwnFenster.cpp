@@ -17,8 +17,6 @@ TOwnFenster::TOwnFenster(QWidget *parent)
     , TitleColor(QColor::fromRgb(FrameColours::Title))
 {
     setModal(true);
-    applyHostWindow(this);
-    hideTaskbarButton(this);
 }
 
 const BitmapList &TOwnFenster::BMPListe()
@@ -144,8 +142,11 @@ bool TOwnFenster::eventFilter(QObject *watched, QEvent *event)
 void TOwnFenster::showEvent(QShowEvent *event)
 {
     if (!m_windowFilterInstalled && windowHandle()) {
+        // First show: the native window exists now and is not yet on screen.
         windowHandle()->installEventFilter(this);
         m_windowFilterInstalled = true;
+        applyHostWindow(this);
+        hideTaskbarButton(this);
     }
     centreOnWorkingArea();
     FormShow();

@@ -154,6 +154,12 @@ def test_no_taskbar_button():
     with Tavok(["win"]) as t:
         main = t.window("Valdorn")
         wait_for(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in t.xprop(main, "_NET_WM_STATE"), what="skip-taskbar state")
+        time.sleep(0.3)
+        t.click(*settings_button_centre(t))
+        dialog = t.window("Optionen")
+        assert "_NET_WM_STATE_SKIP_TASKBAR" in t.xprop(dialog, "_NET_WM_STATE")
+        t.key("Escape")
+        assert t.wait_no_window("Optionen")
         t.key("Escape")
         assert t.wait_exit(5) == 0
 
