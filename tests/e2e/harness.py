@@ -26,24 +26,27 @@ class Display:
     """One Xvfb server on a free display number."""
 
     def __init__(self, width=1024, height=768, depth=24):
-        self.number = None
-        self.proc = None
-        for n in range(110, 400):
-            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                continue
-            proc = subprocess.Popen(
-                ["Xvfb", f":{n}", "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp", "-nocursor"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            deadline = time.monotonic() + 10
-            while time.monotonic() < deadline and proc.poll() is None:
-                if subprocess.run(["xdpyinfo", "-display", f":{n}"], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL).returncode == 0:
-                    self.number, self.proc = n, proc
-                    return
-                time.sleep(0.05)
-            proc.kill()
-            proc.wait()
-        raise RuntimeError("no free X display for Xvfb")
+        # Xvfb picks a free display number itself and tells it through a pipe, so tests
+        # running side by side never share a server.
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}",
+             "-nolisten", "tcp", "-nocursor"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end, "rb") as pipe:
+            text = pipe.readline().decode().strip()
+        if not text.isdigit():
+            self.close()
+            raise RuntimeError("Xvfb did not start")
+        self.number = int(text)
+        deadline = time.monotonic() + 10
+        while subprocess.run(["xdpyinfo", "-display", self.name], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL).returncode != 0:
+            if time.monotonic() > deadline:
+                self.close()
+                raise RuntimeError(f"Xvfb on {self.name} does not answer")
+            time.sleep(0.05)
 
     @property
     def name(self):
