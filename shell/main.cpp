@@ -11,6 +11,8 @@
 #include "shell/StartupLog.h"
 #include "shell/THaupt.h"
 #include "shell/TavokApplication.h"
+#include "shell/options/TOptionenDialog.h"
+#include "ui/TMeldungDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -104,10 +106,15 @@ int main(int argc, char **argv)
         backdrop = makeBackdrop(QGuiApplication::primaryScreen()->size());
 
     THaupt haupt(backdrop.get());
-    applyHostWindow(&haupt);
-    hideTaskbarButton(&haupt);
-    raiseOnSecondStart(&haupt);
-    installDeactivationGuard(&haupt, fullScreen);
+    QWidget *mainWindow = backdrop ? backdrop.get() : static_cast<QWidget *>(&haupt);
+    applyHostWindow(mainWindow);
+    hideTaskbarButton(mainWindow);
+    raiseOnSecondStart(mainWindow);
+    installDeactivationGuard(mainWindow, fullScreen);
+
+    // The long-lived windows, in their fixed order; the data module loads the pictures last.
+    meldungDialog();
+    optionenDialog(&haupt);
     if (!daten().LoadGraphics()) {
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
         return 1;
