@@ -19,6 +19,6 @@ void runExerciseFlow(QWidget *mainWindow, int group)
     const int result = screen->exec();
     delete screen;
 
-    if (result != 2)
+    if (result == 1)
         evaluateRun(state.lastRun);
 }

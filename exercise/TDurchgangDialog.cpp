@@ -241,8 +241,12 @@ void TDurchgangDialog::showAnswers(const AnswerArrangement &arranged)
 {
     const auto images = answerImages();
     for (int i = 0; i < 4; ++i) {
-        images[i]->setPixmap(m_haupt.pixmap(arranged[i].picture));
+        const QPixmap pixmap = m_haupt.pixmap(arranged[i].picture);
+        if (images[i]->isVisible() && images[i]->pixmap().cacheKey() == pixmap.cacheKey())
+            continue;
+        images[i]->setPixmap(pixmap);
         images[i]->show();
+        m_changedWithStimulus += images[i]->geometry();
     }
 }
 
@@ -257,7 +261,10 @@ void TDurchgangDialog::showStimulus(int picture)
     Mitte->setPixmap(m_haupt.pixmap(picture));
     Mitte->show();
     // Painted now, not at the next turn of the event loop: the stopwatch starts after this.
-    backpanel->repaint();
+    // Only what changed with the picture is painted, to have it on the screen soonest.
+    m_changedWithStimulus += Mitte->geometry();
+    backpanel->repaint(m_changedWithStimulus);
+    m_changedWithStimulus = QRegion();
     waitForDisplay();
     m_controller.stimulusPainted();
     emit stimulusOnScreen(picture);

@@ -5,6 +5,7 @@
 #include "exercise/RunView.h"
 
 #include <QDialog>
+#include <QRegion>
 #include <QTimer>
 #include <array>
 
@@ -89,4 +90,5 @@ private:
     ElapsedTimerClock m_clock;
     RunController m_controller;
     bool m_started = false;
+    QRegion m_changedWithStimulus; // in backpanel's coordinates
 };

@@ -1,0 +1,152 @@
+// The exercise flow from a group button: the run screen with its type label, evaluation
+// of a finished run, and a dropped run that leaves everything as it was.
+#include "data/TDaten.h"
+#include "exercise/ExerciseFlow.h"
+#include "exercise/TDurchgangDialog.h"
+#include "shell/ProgramState.h"
+#include "shell/options/WordTables.h"
+#include "ui/TMeldungDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+void prepare(int version, int trials)
+{
+    ProgramState &state = programState();
+    state = ProgramState();
+    state.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+    SetWordTables();
+    QVERIFY(daten().LoadGraphics());
+    state.runSettings.version = version;
+    state.runSettings.trialCount = trials;
+}
+
+RunResult previousRun()
+{
+    RunResult run;
+    run.prtkey = QStringLiteral("T-241");
+    run.trialCount = 9;
+    run.statistics.columns[0].correct = 77; // not what an evaluation of these trials gives
+    return run;
+}
+
+// Calls `step` with the open run screen every few milliseconds while the flow runs, and
+// closes any notice with Enter.
+class ScreenDriver : public QObject {
+public:
+    explicit ScreenDriver(std::function<void(TDurchgangDialog *)> step) : m_step(std::move(step))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            // Acting from a fresh event, so that a modal notice opened by the step does
+            // not block this timer.
+            QTimer::singleShot(0, this, [this] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (auto *box = qobject_cast<TMeldungDialog *>(modal)) {
+                    if (box->isVisible() && !m_closing.contains(box)) {
+                        m_closing << box;
+                        notices << box->Textfeld->text();
+                        QTest::keyClick(box, Qt::Key_Return);
+                        m_closing.removeAll(box);
+                    }
+                } else if (auto *screen = qobject_cast<TDurchgangDialog *>(modal)) {
+                    m_step(screen);
+                }
+            });
+        });
+        m_timer.start(10);
+    }
+    QStringList notices;
+
+private:
+    std::function<void(TDurchgangDialog *)> m_step;
+    QTimer m_timer;
+    QList<QObject *> m_closing;
+};
+
+} // namespace
+
+class TestExerciseFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typeLabelAndDroppedRun_data();
+    void typeLabelAndDroppedRun();
+    void finishedRunIsEvaluated();
+};
+
+void TestExerciseFlow::typeLabelAndDroppedRun_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1/1") << 1 << 1 << "Farbe";
+    QTest::newRow("1/2") << 1 << 2 << "Wort";
+    QTest::newRow("1/3") << 1 << 3 << "Farbe";
+    QTest::newRow("1/4") << 1 << 4 << "Wort";
+    QTest::newRow("2/1") << 2 << 1 << "Zahl";
+    QTest::newRow("2/2") << 2 << 2 << "Anzahl";
+    QTest::newRow("2/3") << 2 << 3 << "Anzahl";
+    QTest::newRow("2/4") << 2 << 4 << "Zahl";
+}
+
+// The run screen names what the type asks for; Escape at once drops the run: the notice,
+// no evaluation, lastRun and its unsaved mark untouched.
+void TestExerciseFlow::typeLabelAndDroppedRun()
+{
+    QFETCH(int, group);
+    QFETCH(int, version);
+    QFETCH(QString, label);
+    prepare(version, 20);
+    programState().lastRun = previousRun();
+    programState().runUnsaved = false;
+
+    QString shownLabel;
+    ScreenDriver driver([&shownLabel](TDurchgangDialog *screen) {
+        if (shownLabel.isEmpty()) {
+            shownLabel = screen->SpielartLabel->text();
+            QTest::keyClick(screen, Qt::Key_Escape);
+        }
+    });
+    runExerciseFlow(nullptr, group);
+    QCOMPARE(shownLabel, label);
+    QCOMPARE(programState().runSettings.group, group);
+    QCOMPARE(driver.notices.size(), 1);
+    QCOMPARE(programState().lastRun, previousRun());
+    QVERIFY(!programState().runUnsaved);
+}
+
+// Four trials answered right: the run is lastRun, unsaved, and its statistics evaluated.
+void TestExerciseFlow::finishedRunIsEvaluated()
+{
+    prepare(1, 4);
+    programState().lastRun = previousRun();
+    // Answers 150 ms after the picture: quicker ones would be eliminated as anticipations.
+    int answeredTrial = 0;
+    ScreenDriver driver([&answeredTrial](TDurchgangDialog *screen) {
+        RunController &run = screen->controller();
+        if (!run.answerOpen() || answeredTrial == run.currentTrial())
+            return;
+        answeredTrial = run.currentTrial();
+        QTimer::singleShot(150, screen, [screen] {
+            static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down};
+            QTest::keyClick(screen, keys[screen->controller().correctPosition() - 1]);
+        });
+    });
+    runExerciseFlow(nullptr, 2);
+    QVERIFY(driver.notices.isEmpty());
+    const RunResult &last = programState().lastRun;
+    QCOMPARE(last.prtkey, QStringLiteral("T-212"));
+    QCOMPARE(last.trialCount, 4);
+    QVERIFY(programState().runUnsaved);
+    QCOMPARE(last.statistics.columns[0].correct, 4);
+    for (int value = 1; value <= 4; ++value)
+        QCOMPARE(last.statistics.columns[value].correct, 1);
+}
+
+QTEST_MAIN(TestExerciseFlow)
+#include "test_exercise_flow.moc"
