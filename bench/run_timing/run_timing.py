@@ -5,8 +5,9 @@ until the wanted number of trials is done. For each trial it reads the monotonic
 which the program logged the picture as painted (tavok.timing), presses the right arrow
 key through XTest at a chosen monotonic time after it, and afterwards compares:
 
-  recorded RT - true RT   where true RT = key sent - picture painted; expected 0..5 ms,
-                          the 0..4 ms being the random addition every reaction time gets
+  recorded RT - true RT   where true RT = key sent - picture painted; expected 0..5 ms:
+                          the 0..4 ms random addition every reaction time gets, plus the
+                          delivery of the key, less under 1 ms for cutting to whole ms
   delivery latency        key handled by the program - key sent (the addition left out)
   phase lengths           Pause against 700 ms, Feedback against 1000 ms, and the Stimulus
                           phase of unanswered trials against the 3000 ms limit
@@ -213,9 +214,10 @@ def main():
     print(row("Feedback (1000 ms)", feedbacks))
     print(row(f"Stimulus without answer ({LIMIT_MS} ms)", stimulus_timeouts))
     print(row("picture on the display after the pause tick", paint_after_tick))
-    outside = [d for d in differences if not (-0.001 <= d <= 5.0)]
+    outside = sorted(d for d in differences if not (-1.0 < d <= 5.0))
     if outside:
-        print(f"  NOTE: {len(outside)} differences outside 0..5 ms: {sorted(outside)[:10]}")
+        print(f"  {len(outside)} of {len(differences)} differences outside -1..5 ms, largest "
+              + ", ".join(f"{d:.3f}" for d in outside[-5:]))
 
 
 if __name__ == "__main__":
