@@ -1,13 +1,14 @@
 #include "exercise/FramePainter.h"
 
 #include "data/BitmapList.h"
+#include "data/FrameTiling.h"
 #include "exercise/RunScreenLayout.h"
 
 #include <QPainter>
 
 namespace {
 
-enum FramePiece {
+enum FramePieceItem {
     TopLeftCorner = 24,
     RightEdge = 25,
     BottomLeftCorner = 26,
@@ -19,40 +20,14 @@ enum FramePiece {
     LabelBox = 32,
 };
 
-void tileRight(QPainter &painter, const BitmapList &scheme, int piece, int y, int width)
-{
-    const QPixmap pixmap = scheme.pixmap(piece);
-    const int step = pixmap.width();
-    if (step <= 0)
-        return;
-    for (int x = 0; x < width; x += step)
-        painter.drawPixmap(x, y, pixmap, 0, 0, std::min(step, width - x), pixmap.height());
-}
-
-void tileDown(QPainter &painter, const BitmapList &scheme, int piece, int x, int height)
-{
-    const QPixmap pixmap = scheme.pixmap(piece);
-    const int step = pixmap.height();
-    if (step <= 0)
-        return;
-    for (int y = 0; y < height; y += step)
-        painter.drawPixmap(x, y, pixmap, 0, 0, pixmap.width(), std::min(step, height - y));
-}
-
 } // namespace
 
 void paintFrame(QPainter &painter, const BitmapList &scheme, int width, int height, bool withBox, int screenWidth)
 {
-    tileRight(painter, scheme, TopEdge, 0, width);
-    tileRight(painter, scheme, BottomEdge, height - scheme.height(BottomEdge), width);
-    tileDown(painter, scheme, LeftEdge, 0, height);
-    tileDown(painter, scheme, RightEdge, width - scheme.width(RightEdge), height);
-
-    painter.drawPixmap(0, 0, scheme.pixmap(TopLeftCorner));
-    painter.drawPixmap(width - scheme.width(TopRightCorner), 0, scheme.pixmap(TopRightCorner));
-    painter.drawPixmap(0, height - scheme.height(BottomLeftCorner), scheme.pixmap(BottomLeftCorner));
-    painter.drawPixmap(width - scheme.width(BottomRightCorner), height - scheme.height(BottomRightCorner),
-                       scheme.pixmap(BottomRightCorner));
+    const QList<FramePiece> pieces = tiledFramePieces(
+        QSize(width, height), scheme,
+        {TopEdge, BottomEdge, LeftEdge, RightEdge, TopLeftCorner, TopRightCorner, BottomLeftCorner, BottomRightCorner});
+    drawFramePieces(painter, scheme, pieces);
 
     if (withBox) {
         painter.drawPixmap((width - scheme.width(LabelBox)) / 2,

@@ -44,36 +44,7 @@ MainScreenLayout LayoutMainScreen(QSize client, const MainScreenPictures &p)
     return l;
 }
 
-namespace {
-
-void tile(QList<FramePiece> &out, int item, QSize piece, QPoint start, bool horizontal, int length)
+QList<FramePiece> mainFramePieces(QSize client, const BitmapList &scheme)
 {
-    const int step = horizontal ? piece.width() : piece.height();
-    if (step <= 0 || piece.isEmpty())
-        return;
-    for (int pos = 0; pos < length; pos += step) {
-        const int part = std::min(step, length - pos);
-        if (horizontal)
-            out.append({item, QRect(start.x() + pos, start.y(), part, piece.height())});
-        else
-            out.append({item, QRect(start.x(), start.y() + pos, piece.width(), part)});
-    }
-}
-
-} // namespace
-
-QList<FramePiece> mainFramePieces(QSize client, const BitmapList &s)
-{
-    const int cw = client.width();
-    const int ch = client.height();
-    QList<FramePiece> pieces;
-    tile(pieces, 8, s.size(8), {0, 0}, true, cw);
-    tile(pieces, 13, s.size(13), {0, ch - s.height(13)}, true, cw);
-    tile(pieces, 6, s.size(6), {0, 0}, false, ch);
-    tile(pieces, 12, s.size(12), {cw - s.width(12), 0}, false, ch);
-    pieces.append({9, QRect(QPoint(0, 0), s.size(9))});
-    pieces.append({10, QRect(QPoint(cw - s.width(10), 0), s.size(10))});
-    pieces.append({14, QRect(QPoint(0, ch - s.height(14)), s.size(14))});
-    pieces.append({7, QRect(QPoint(cw - s.width(7), ch - s.height(7)), s.size(7))});
-    return pieces;
+    return tiledFramePieces(client, scheme, {8, 13, 6, 12, 9, 10, 14, 7});
 }

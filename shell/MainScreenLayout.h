@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/FrameTiling.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -34,11 +36,5 @@ struct MainScreenLayout {
 
 MainScreenLayout LayoutMainScreen(QSize client, const MainScreenPictures &pictures);
 
-// One piece copied at `at`, cut to `cut` (the part of the piece drawn, from its top-left).
-struct FramePiece {
-    int item;
-    QRect target;
-};
-
-// The main window's frame: edges tiled from the top-left, the last copy cut, corners over the edges.
+// The main window's frame from the scheme list's items 6..10 and 12..14.
 QList<FramePiece> mainFramePieces(QSize client, const BitmapList &scheme);

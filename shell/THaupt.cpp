@@ -175,8 +175,7 @@ void THaupt::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const BitmapList &scheme = daten().SchemeBMPliste;
-    for (const FramePiece &piece : mainFramePieces(size(), scheme))
-        p.drawPixmap(piece.target.topLeft(), scheme.pixmap(piece.item), QRect(QPoint(0, 0), piece.target.size()));
+    drawFramePieces(p, scheme, mainFramePieces(size(), scheme));
 }
 
 void THaupt::keyPressEvent(QKeyEvent *event)
