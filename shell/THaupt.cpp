@@ -11,6 +11,8 @@
 #include "shell/options/OptionsFile.h"
 #include "shell/options/OptionsSteps.h"
 #include "shell/options/WordTables.h"
+#include "shell/AppControl.h"
+#include "ui/PictureButton.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,8 +23,14 @@
 
 namespace {
 
-const QColor captionColour(0xD2, 0xDC, 0xF0);
 const QColor userCaptionColour(0xC4, 0xFD, 0xE4);
+
+PictureButton *makeButton(const QString &name, int rest, int over, int pressed, QWidget *parent)
+{
+    auto *button = new PictureButton(&daten().SchemeBMPliste, rest, over, pressed, parent);
+    button->setObjectName(name);
+    return button;
+}
 
 class BackPanel : public QWidget {
 public:
@@ -40,29 +48,6 @@ protected:
 };
 
 } // namespace
-
-SchemeButton::SchemeButton(const QString &name, const BitmapList &list, int rest, int over, int pressed,
-                           QWidget *parent)
-    : QAbstractButton(parent), m_list(list), m_rest(rest), m_over(over), m_pressed(pressed),
-      m_captionColour(captionColour)
-{
-    setObjectName(name);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);
-    resize(list.size(rest));
-}
-
-void SchemeButton::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const int face = isDown() ? m_pressed : (underMouse() ? m_over : m_rest);
-    p.drawPixmap(0, 0, m_list.pixmap(face));
-    if (!text().isEmpty()) {
-        p.setPen(m_captionColour);
-        p.setFont(font());
-        p.drawText(rect(), Qt::AlignCenter, text());
-    }
-}
 
 THaupt::THaupt(QWidget *parent)
     : QWidget(parent)
@@ -82,16 +67,15 @@ THaupt::THaupt(QWidget *parent)
     panelFont.setBold(true);
     backpanel->setFont(panelFont);
 
-    const BitmapList &scheme = daten().SchemeBMPliste;
-    Tor1 = new SchemeButton(QStringLiteral("Tor1"), scheme, 16, 17, 17, backpanel);
-    Tor2 = new SchemeButton(QStringLiteral("Tor2"), scheme, 22, 23, 23, backpanel);
-    Benutzerbutton = new SchemeButton(QStringLiteral("Benutzerbutton"), scheme, 0, 1, 2, backpanel);
+    Tor1 = makeButton(QStringLiteral("Tor1"), 16, 17, 17, backpanel);
+    Tor2 = makeButton(QStringLiteral("Tor2"), 22, 23, 23, backpanel);
+    Benutzerbutton = makeButton(QStringLiteral("Benutzerbutton"), 0, 1, 2, backpanel);
     Benutzerbutton->setCaptionColour(userCaptionColour);
-    Einstellungenbutton = new SchemeButton(QStringLiteral("Einstellungenbutton"), scheme, 3, 4, 5, backpanel);
-    Einzelstatistikbutton = new SchemeButton(QStringLiteral("Einzelstatistikbutton"), scheme, 3, 4, 5, backpanel);
-    Gesamtstatistikbutton = new SchemeButton(QStringLiteral("Gesamtstatistikbutton"), scheme, 3, 4, 5, backpanel);
-    Hilfebutton = new SchemeButton(QStringLiteral("Hilfebutton"), scheme, 3, 4, 5, backpanel);
-    Exitbutton = new SchemeButton(QStringLiteral("Exitbutton"), scheme, 3, 4, 5, backpanel);
+    Einstellungenbutton = makeButton(QStringLiteral("Einstellungenbutton"), 3, 4, 5, backpanel);
+    Einzelstatistikbutton = makeButton(QStringLiteral("Einzelstatistikbutton"), 3, 4, 5, backpanel);
+    Gesamtstatistikbutton = makeButton(QStringLiteral("Gesamtstatistikbutton"), 3, 4, 5, backpanel);
+    Hilfebutton = makeButton(QStringLiteral("Hilfebutton"), 3, 4, 5, backpanel);
+    Exitbutton = makeButton(QStringLiteral("Exitbutton"), 3, 4, 5, backpanel);
     Logo1 = new QLabel(backpanel);
     Logo1->setObjectName(QStringLiteral("Logo1"));
 
@@ -144,7 +128,7 @@ void THaupt::LayoutMainScreen()
 
 void THaupt::setButtonsVisible(bool visible)
 {
-    for (QWidget *b : backpanel->findChildren<SchemeButton *>())
+    for (QWidget *b : backpanel->findChildren<PictureButton *>())
         b->setVisible(visible);
 }
 
@@ -189,6 +173,7 @@ void THaupt::keyPressEvent(QKeyEvent *event)
 
 void THaupt::closeEvent(QCloseEvent *event)
 {
+    hideTaskbarButton(window());
     SaveOptionen();
     QWidget::closeEvent(event);
     // Inside the full-screen backdrop the main screen is not a window of its own.

@@ -1,28 +1,9 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QWidget>
 
 class QLabel;
-class BitmapList;
-
-// A main-screen button drawn from three pictures of the scheme list: at rest, pointer over, pressed.
-class SchemeButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    SchemeButton(const QString &name, const BitmapList &list, int rest, int over, int pressed, QWidget *parent);
-    void setCaptionColour(const QColor &colour) { m_captionColour = colour; }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
-
-private:
-    const BitmapList &m_list;
-    int m_rest, m_over, m_pressed;
-    QColor m_captionColour;
-};
+class PictureButton;
 
 // The main screen: two exercise-group buttons, six small buttons, the logo.
 class THaupt : public QWidget {
@@ -50,8 +31,8 @@ private:
     void Tor2Click();
 
     QWidget *backpanel;
-    SchemeButton *Tor1, *Tor2;
-    SchemeButton *Benutzerbutton, *Einstellungenbutton, *Einzelstatistikbutton, *Gesamtstatistikbutton, *Hilfebutton,
+    PictureButton *Tor1, *Tor2;
+    PictureButton *Benutzerbutton, *Einstellungenbutton, *Einzelstatistikbutton, *Gesamtstatistikbutton, *Hilfebutton,
         *Exitbutton;
     QLabel *Logo1;
     bool m_shown = false;
