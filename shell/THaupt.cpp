@@ -153,6 +153,10 @@ void THaupt::FormShowFirst()
     setGeometry(state.WorkingLeft, state.WorkingTop, state.ScreenWidth, state.ScreenHeight);
     LayoutMainScreen();
     setFocus();
+    for (const PictureButton *b : backpanel->findChildren<PictureButton *>()) {
+        const QPoint at = b->mapTo(window(), QPoint(0, 0)) + window()->geometry().topLeft();
+        qCInfo(lcStartup).noquote() << "button" << b->objectName() << at.x() << at.y() << b->width() << b->height();
+    }
 }
 
 void THaupt::paintEvent(QPaintEvent *)

@@ -98,6 +98,10 @@ class Tavok:
             "XDG_RUNTIME_DIR": self.runtime, "SDL_AUDIODRIVER": "dummy", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
         })
         self.env.update(env or {})
+        # Start-up facts (button positions among them) are always logged for the tests.
+        rules = [r for r in self.env.get("QT_LOGGING_RULES", "").split(";") if r]
+        if not any(r.startswith("tavok.startup") for r in rules):
+            self.env["QT_LOGGING_RULES"] = ";".join(rules + ["tavok.startup.info=true"])
         self.proc = None
         self.others = []
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
@@ -225,6 +229,18 @@ class Tavok:
         last = out.strip().splitlines()[-1]
         rgb = last.split("(")[1].split(")")[0].split(",")[:3]
         return tuple(int(float(v)) for v in rgb)
+
+    def button_centre(self, name, timeout=15):
+        """Screen point in the middle of a main-screen button, as the program logs it at first
+        show (the program must run with tavok.startup.info enabled)."""
+        def find():
+            for line in reversed(self.stderr().splitlines()):
+                parts = line.split()
+                if len(parts) >= 6 and parts[-6:-4] == ["button", name]:
+                    x, y, w, h = (int(v) for v in parts[-4:])
+                    return x + w // 2, y + h // 2
+            return None
+        return wait_for(find, timeout, what=f"position of {name}")
 
     # --- files ---------------------------------------------------------------------------
     def data_path(self, *parts):

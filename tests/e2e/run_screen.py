@@ -2,45 +2,14 @@
 buttons are, and what the run screen logs on tavok.timing / tavok.run."""
 import os
 import re
-import struct
 import time
 
 RUN_LOG = {"QT_LOGGING_RULES": "tavok.timing.debug=true;tavok.run.debug=true;tavok.startup.info=true"}
 
 
-def bml_sizes(path):
-    """[(width, height)] of every picture of a .bml picture list."""
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"TAVOKBML", path
-    count = struct.unpack_from("<I", data, 12)[0]
-    sizes, offset = [], 16
-    for _ in range(count):
-        w, h, length = struct.unpack_from("<III", data, offset)
-        sizes.append((w, h))
-        offset += 12 + length
-    return sizes
-
-
-def screen_class(width):
-    return 640 if 1 <= width <= 750 else 800 if 751 <= width <= 820 else 1024
-
-
-def group_button_centre(t, group, width=1024, height=768, english=False):
-    """Screen position of the middle of Tor1 (group 1) or Tor2 (group 2) on the main screen
-    of a working area of width x height at the top-left of the display."""
-    s = bml_sizes(t.data_path(str(screen_class(width)), "escheme.bml" if english else "scheme.bml"))
-    panel_left, panel_top = s[6][0], s[8][1]
-    pw = width - s[6][0] - s[12][0]
-    ph = height - s[8][1] - s[13][1]
-    w16, h16 = s[16]
-    free = pw - 2 * w16
-    gap = (free // 3) // 2
-    left = (free - gap) // 2
-    if group == 2:
-        left += w16 + gap
-    top = (ph - h16) // 2
-    return panel_left + left + w16 // 2, panel_top + top + h16 // 2
+def group_button_centre(t, group):
+    """Screen position of the middle of Tor1 (group 1) or Tor2 (group 2) on the main screen."""
+    return t.button_centre("Tor1" if group == 1 else "Tor2")
 
 
 TIMING = re.compile(r"(stimulus painted|answer received|phase end) (.*)")

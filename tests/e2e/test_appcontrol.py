@@ -1,7 +1,6 @@
 """Application control of the real program under Xvfb: the options file written at the end,
 one running copy, ownership by a host window, no taskbar button."""
 import os
-import struct
 import subprocess
 import time
 
@@ -19,33 +18,9 @@ def read_bytes(path):
         return f.read()
 
 
-def scheme_sizes(t):
-    """Width and height of every picture of the main screen's scheme list."""
-    with open(t.data_path("1024", "scheme.bml"), "rb") as f:
-        data = f.read()
-    assert data[:8] == b"TAVOKBML"
-    count = struct.unpack_from("<I", data, 12)[0]
-    sizes, pos = [], 16
-    for _ in range(count):
-        w, h, length = struct.unpack_from("<III", data, pos)
-        sizes.append((w, h))
-        pos += 12 + length
-    return sizes
-
-
-def settings_button_centre(t, client=(1024, 768)):
-    """Screen point in the middle of Einstellungenbutton, the first of the row of four."""
-    s = scheme_sizes(t)
-    cw, ch = client
-    pw, ph = cw - s[6][0] - s[12][0], ch - s[8][1] - s[13][1]
-    w0, h0 = s[0]
-    tor1_top = (ph - s[16][1]) // 2
-    user_top = tor1_top // 2 - h0
-    row_top = (3 * h0) // 2 + user_top
-    free = pw - 4 * w0
-    gap = (free // 3) // 2
-    left = (free - 3 * gap) // 2
-    return s[6][0] + left + w0 // 2, s[8][1] + row_top + h0 // 2
+def settings_button_centre(t):
+    """Screen point in the middle of Einstellungenbutton."""
+    return t.button_centre("Einstellungenbutton")
 
 
 def stacking_top_down(t):

@@ -17,10 +17,10 @@ def target_of(group, picture):
     return picture + 1 if group == 1 else picture - 3
 
 
-def start_run(t, group=1, width=1024, height=768):
+def start_run(t, group=1):
     t.window("Valdorn")
     wait_for(lambda: "captions:" in t.stderr(), what="main screen shown")
-    x, y = group_button_centre(t, group, width, height)
+    x, y = group_button_centre(t, group)
     t.click(x, y)
 
 
@@ -129,7 +129,7 @@ def test_a_held_key_keeps_the_next_picture_away_and_never_answers_it():
 def test_a_trial_in_every_screen_class():
     for width, height, group in ((640, 480, 1), (800, 600, 2), (1024, 768, 1)):
         with Tavok(["debug", str(width), str(height)], env=RUN_LOG) as t:
-            start_run(t, group, width, height)
+            start_run(t, group)
             wait_for_event(t, "stimulus painted", 1)
             time.sleep(0.3)
             shot = t.screenshot(os.path.join(t.tmp, f"run-screen-{width}.png"), crop=(0, 0, width, height))
