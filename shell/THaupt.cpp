@@ -145,8 +145,7 @@ void THaupt::FormShowFirst()
 {
     const ProgramState &state = programState();
     ApplyCaptions();
-    const int depth = m_depthOverride > 0 ? m_depthOverride
-                                          : (screen() ? screen()->depth() : 24);
+    const int depth = screen() ? screen()->depth() : 24;
     const QString warning = colourDepthWarning(depth);
     if (!warning.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Valdorn"), warning);

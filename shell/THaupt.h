@@ -16,9 +16,6 @@ public:
     // Hides or shows the buttons while an exercise runs.
     void setButtonsVisible(bool visible);
 
-    // The colour depth the first show checks; tests may set another.
-    void setColourDepthForTest(int depth) { m_depthOverride = depth; }
-
 protected:
     void showEvent(QShowEvent *) override;
     void paintEvent(QPaintEvent *) override;
@@ -36,5 +33,4 @@ private:
         *Exitbutton;
     QLabel *Logo1;
     bool m_shown = false;
-    int m_depthOverride = 0;
 };
