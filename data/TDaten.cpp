@@ -25,8 +25,8 @@ TDaten::TDaten()
 bool TDaten::LoadGraphics()
 {
     const ProgramState &state = programState();
-    const QString folder = state.ProgramFolder + QStringLiteral("DATA/")
-        + QString::number(screenClass(state.ScreenWidth)) + QLatin1Char('/');
+    const QString folder = state.env.ProgramFolder + QStringLiteral("DATA/")
+        + QString::number(screenClass(state.env.ScreenWidth)) + QLatin1Char('/');
     const QString prefix = state.english() ? QStringLiteral("e") : QString();
 
     BmlFile::ReadResult haupt = BmlFile::readFile(folder + prefix + QStringLiteral("haupt.bml"));

@@ -213,9 +213,9 @@ int AppendRunBlock(QFile &file)
     ProgramState &state = programState();
     if (!QFileInfo::exists(file.fileName()))
         return -2;
-    if (!appendAllOrNothing(file, runBlockBytes(state.lastRun)))
+    if (!appendAllOrNothing(file, runBlockBytes(state.session.lastRun)))
         return -1;
-    state.runUnsaved = false;
+    state.session.runUnsaved = false;
     return 0;
 }
 
@@ -336,11 +336,11 @@ void readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const Q
                    SummaryLineSink *list)
 {
     ProgramState &state = programState();
-    RunResult &run = state.lastRun;
+    RunResult &run = state.session.lastRun;
     const bool listMode = blockNumber <= 0;
     SummaryLineSink *sink = listMode ? list : nullptr;
 
-    state.runCount = 0;
+    state.session.runCount = 0;
     if (sink)
         sink->clear();
 
@@ -350,17 +350,17 @@ void readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const Q
         if (item == RunBlockReader::Item::End)
             break;
         if (item == RunBlockReader::Item::Block) {
-            ++state.runCount;
+            ++state.session.runCount;
             evaluateRun(run);
             if (sink) {
                 if (isMarkerKey(run.prtkey)) {
                     if (!todayFilter)
                         sink->addLine(placeholderLine(run.prtkey));
                 } else if (!todayFilter || run.svdate == today) {
-                    sink->addLine(reader.dataError() ? dataErrorLine() : summaryLine(state.runCount, run));
+                    sink->addLine(reader.dataError() ? dataErrorLine() : summaryLine(state.session.runCount, run));
                 }
             }
-            if (!listMode && state.runCount == blockNumber)
+            if (!listMode && state.session.runCount == blockNumber)
                 break;
         } else if (sink && !todayFilter) {
             sink->addLine(placeholderLine(run.prtkey));

@@ -39,7 +39,7 @@ public:
 // field keeps its 10 characters.
 QByteArray runBlockBytes(const RunResult &run);
 
-// Appends programState().lastRun to the file at path, all or nothing: the whole block goes
+// Appends programState().session.lastRun to the file at path, all or nothing: the whole block goes
 // out in one write and is synced; on any error the file is cut back to its previous length.
 // 0: appended, runUnsaved cleared. -1: I/O error, the file as before, runUnsaved unchanged.
 // -2: no file of that name, nothing written, runUnsaved unchanged.
@@ -92,8 +92,8 @@ private:
 // Reads the file at path from its start. blockNumber 0 is list mode: the list is cleared and
 // gets one line per block (with todayFilter only the blocks whose svdate is today, and no
 // placeholder lines). blockNumber n > 0 is block mode: reading stops after block n and the list
-// is left alone (it may be null). programState().lastRun holds the last block read, evaluated;
-// programState().runCount the number of blocks read. A missing or unreadable file changes
+// is left alone (it may be null). programState().session.lastRun holds the last block read, evaluated;
+// programState().session.runCount the number of blocks read. A missing or unreadable file changes
 // nothing. today is the date as "dd.mm.yyyy"; empty means the current date.
 void ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
                    const QString &today = {});

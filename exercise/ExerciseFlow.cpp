@@ -9,16 +9,16 @@
 void runExerciseFlow(QWidget *mainWindow, int group)
 {
     ProgramState &state = programState();
-    state.runSettings.group = group;
-    const RunSettings settings = state.runSettings;
+    state.session.runSettings.group = group;
+    const RunSettings settings = state.session.runSettings;
 
     auto *screen = new TDurchgangDialog(settings, mainWindow);
     applyHostWindow(screen);
     screen->setTypeLabel(
-        WordTables::at(state.words.AttributeNames, attendedAttribute({settings.group, settings.version})));
+        WordTables::at(state.env.words.AttributeNames, attendedAttribute({settings.group, settings.version})));
     const int result = screen->exec();
     delete screen;
 
     if (result == 1)
-        evaluateRun(state.lastRun);
+        evaluateRun(state.session.lastRun);
 }

@@ -269,7 +269,7 @@ void RunController::finishRun()
     m_currentTrial -= 1;
     ProgramState &state = programState();
     const QDateTime now = m_clock.currentDateTime();
-    const WordTables &words = state.words;
+    const WordTables &words = state.env.words;
     const int firstAttribute = m_settings.group == 1 ? 1 : 3;
 
     m_result.prname = header(QStringLiteral("T a v o k"));
@@ -286,8 +286,8 @@ void RunController::finishRun()
     for (int k = m_currentTrial; k < MaxTrials; ++k)
         m_result.trials[k] = TrialRecord{};
 
-    state.lastRun = m_result;
-    state.runUnsaved = true;
+    state.session.lastRun = m_result;
+    state.session.runUnsaved = true;
 
     qCDebug(lcRun).noquote() << QStringLiteral("run finished prtkey=%1 date=%2 time=%3 info1=%4 info2=%5 info3=%6 trials=%7")
                                     .arg(m_result.prtkey, m_result.svdate, m_result.svtime, m_result.info1,

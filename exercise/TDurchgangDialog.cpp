@@ -89,13 +89,13 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     setColours(this, Qt::black);
 
     const ProgramState &state = programState();
-    const int width = state.ScreenWidth;
-    const int height = state.ScreenHeight;
-    setGeometry(state.WorkingLeft, state.WorkingTop, width, height);
+    const int width = state.env.ScreenWidth;
+    const int height = state.env.ScreenHeight;
+    setGeometry(state.env.WorkingLeft, state.env.WorkingTop, width, height);
     setFixedSize(width, height);
 
     const RunScreenLayout layout = computeRunScreenLayout(
-        state.ScreenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
+        state.env.ScreenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
 
     auto *panel = makeLabel(QStringLiteral("backpanel"), this);
     setColours(panel, Qt::black);
@@ -216,7 +216,7 @@ void TDurchgangDialog::keyReleaseEvent(QKeyEvent *event)
 void TDurchgangDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintFrame(painter, daten().SchemeBMPliste, width(), height(), true, programState().ScreenWidth);
+    paintFrame(painter, daten().SchemeBMPliste, width(), height(), true, programState().env.ScreenWidth);
 }
 
 void TDurchgangDialog::reject()

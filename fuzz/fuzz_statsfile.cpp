@@ -45,8 +45,8 @@ void checkSurvivesSave(const RunResult &read)
     }
     const QByteArray written = runBlockBytes(read);
     readAll(written, 1, false, nullptr);
-    const RunResult &back = programState().lastRun;
-    check(programState().runCount == 1);
+    const RunResult &back = programState().session.lastRun;
+    check(programState().session.runCount == 1);
     check(comparable(back.prname) == comparable(read.prname));
     check(comparable(back.svdate) == comparable(read.svdate));
     check(comparable(back.svtime) == comparable(read.svtime));
@@ -78,25 +78,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     ProgramState &state = programState();
-    if (state.words.VersionNamesGroup1[0].isEmpty())
+    if (state.env.words.VersionNamesGroup1[0].isEmpty())
         SetWordTables();
 
     StringListSink list;
     for (const bool todayFilter : {false, true}) {
-        state.lastRun = RunResult{};
+        state.session.lastRun = RunResult{};
         readAll(bytes, 0, todayFilter, &list);
         check(list.lines.size() <= bytes.count('\n') + 1);
     }
-    const int blocks = state.runCount;
+    const int blocks = state.session.runCount;
     for (const int blockNumber : {2, 1000000}) {
         readAll(bytes, blockNumber, false, nullptr);
-        check(state.runCount == std::min(blocks, blockNumber));
-        check(state.lastRun.trialCount >= 0 && state.lastRun.trialCount <= MaxTrials);
+        check(state.session.runCount == std::min(blocks, blockNumber));
+        check(state.session.lastRun.trialCount >= 0 && state.session.lastRun.trialCount <= MaxTrials);
     }
     if (blocks >= 1) {
         readAll(bytes, 1, false, nullptr);
-        check(state.runCount == 1);
-        const RunResult first = state.lastRun;
+        check(state.session.runCount == 1);
+        const RunResult first = state.session.lastRun;
         checkSurvivesSave(first);
     }
     return 0;

@@ -8,7 +8,7 @@
 
 void applyHostWindow(QWidget *window)
 {
-    if (!window || programState().HostWindow < 0 || !x11::available())
+    if (!window || programState().env.HostWindow < 0 || !x11::available())
         return;
     QWidget *top = window->window();
     top->winId();
@@ -21,7 +21,7 @@ void applyHostWindow(QWidget *window)
     // when it closes nor get the keyboard back from a closed dialog.
     // Qt writes the owner property itself when it maps a window (a dialog's parent, or none),
     // so it is written again once each show has gone through.
-    const quint32 owner = quint32(programState().HostWindow);
+    const quint32 owner = quint32(programState().env.HostWindow);
     QObject::connect(
         handle, &QWindow::visibleChanged, handle,
         [handle, owner](bool visible) {

@@ -3,7 +3,7 @@
 class QWidget;
 
 // Makes a top-level window of the program owned by the foreign host window
-// (programState().HostWindow, an X11 window id), if there is one: the window system keeps it
+// (programState().env.HostWindow, an X11 window id), if there is one: the window system keeps it
 // above the host and lists no taskbar button for it. Call once after creating the window;
 // every later show keeps the owner. Does nothing without a host or off X11.
 void applyHostWindow(QWidget *window);

@@ -15,19 +15,19 @@ void prepareProgramState(QApplication &app, const CommandLine &cmd, const Workin
 {
     ProgramState &state = programState();
     seedRandomFromClock();
-    state.ProgramFolder = programFolderFor(QCoreApplication::applicationDirPath());
+    state.env.ProgramFolder = programFolderFor(QCoreApplication::applicationDirPath());
     LoadLanguage();
-    if (state.Language == English)
+    if (state.env.Language == English)
         installEnglishTranslators(app);
     SetWordTables();
-    state.BasisPfad = basisPfadFor(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                   state.ProgramFolder);
+    state.env.BasisPfad = basisPfadFor(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                   state.env.ProgramFolder);
     // When the folder cannot be created the program still runs; saving then fails visibly.
-    createFolder(state.BasisPfad);
-    state.UserFolder.clear();
-    state.UserFileName.clear();
-    state.ScreenWidth = size.width;
-    state.ScreenHeight = size.height;
-    state.HostWindow = cmd.hostWindow;
+    createFolder(state.env.BasisPfad);
+    state.session.UserFolder.clear();
+    state.session.UserFileName.clear();
+    state.env.ScreenWidth = size.width;
+    state.env.ScreenHeight = size.height;
+    state.env.HostWindow = cmd.hostWindow;
     LoadOptionen();
 }

@@ -118,7 +118,7 @@ void THaupt::LayoutMainScreen()
     Hilfebutton->setGeometry(l.hilfe);
 
     QFont f = backpanel->font();
-    f.setPointSize(mainButtonFontSize(programState().ScreenWidth));
+    f.setPointSize(mainButtonFontSize(programState().env.ScreenWidth));
     backpanel->setFont(f);
     for (QWidget *b : {static_cast<QWidget *>(Benutzerbutton), static_cast<QWidget *>(Einstellungenbutton),
                        static_cast<QWidget *>(Einzelstatistikbutton), static_cast<QWidget *>(Gesamtstatistikbutton),
@@ -149,7 +149,7 @@ void THaupt::FormShowFirst()
     const QString warning = colourDepthWarning(depth);
     if (!warning.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Valdorn"), warning);
-    setGeometry(state.WorkingLeft, state.WorkingTop, state.ScreenWidth, state.ScreenHeight);
+    setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
     LayoutMainScreen();
     setFocus();
     for (const PictureButton *b : backpanel->findChildren<PictureButton *>()) {

@@ -98,8 +98,8 @@ int main(int argc, char **argv)
     if (size.clamped)
         QMessageBox::information(nullptr, QStringLiteral("Valdorn"), clampMessage());
     ProgramState &state = programState();
-    state.WorkingLeft = fit.left;
-    state.WorkingTop = fit.top;
+    state.env.WorkingLeft = fit.left;
+    state.env.WorkingTop = fit.top;
 
     std::unique_ptr<QWidget> backdrop;
     if (fullScreen && (fit.left != 0 || fit.top != 0 || fit.scale != 1.0))
@@ -119,11 +119,11 @@ int main(int argc, char **argv)
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
         return 1;
     }
-    qCInfo(lcStartup).noquote() << "working area" << state.ScreenWidth << "x" << state.ScreenHeight << "at"
-                                << state.WorkingLeft << state.WorkingTop << "scale" << fit.scale;
-    qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.ScreenWidth) << "language"
-                                << state.Language;
-    qCInfo(lcStartup).noquote() << "BasisPfad" << state.BasisPfad;
+    qCInfo(lcStartup).noquote() << "working area" << state.env.ScreenWidth << "x" << state.env.ScreenHeight << "at"
+                                << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale;
+    qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.env.ScreenWidth) << "language"
+                                << state.env.Language;
+    qCInfo(lcStartup).noquote() << "BasisPfad" << state.env.BasisPfad;
 
     if (backdrop)
         backdrop->show();

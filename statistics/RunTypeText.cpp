@@ -16,5 +16,5 @@ QString RunTypeText(const RunResult &run, const WordTables &words)
 
 QString RunTypeText(const RunResult &run)
 {
-    return RunTypeText(run, programState().words);
+    return RunTypeText(run, programState().env.words);
 }

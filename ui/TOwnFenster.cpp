@@ -50,7 +50,7 @@ void TOwnFenster::fitToContentPanel()
 void TOwnFenster::centreOnWorkingArea()
 {
     const ProgramState &s = programState();
-    move(FrameLayout::centredTopLeft(size(), s.ScreenWidth, s.ScreenHeight) + QPoint(s.WorkingLeft, s.WorkingTop));
+    move(FrameLayout::centredTopLeft(size(), s.env.ScreenWidth, s.env.ScreenHeight) + QPoint(s.env.WorkingLeft, s.env.WorkingTop));
 }
 
 QFont TOwnFenster::titleFont() const

@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
         const int repeats = sizes[i] >= 40000 ? 3 : 10;
         StringListSink list;
         listMs[i] = bestOf(repeats, [&] { ReadRunBlocks(0, false, path, &list); });
-        if (list.lines.size() != sizes[i] || programState().runCount != sizes[i]) {
+        if (list.lines.size() != sizes[i] || programState().session.runCount != sizes[i]) {
             std::fprintf(stderr, "bench_statsfile: read %lld lines of %d runs\n", qlonglong(list.lines.size()), sizes[i]);
             return 1;
         }

@@ -28,7 +28,7 @@ int readLanguageFile(const QString &programFolder)
 
 void LoadLanguage()
 {
-    programState().Language = readLanguageFile(programState().ProgramFolder);
+    programState().env.Language = readLanguageFile(programState().env.ProgramFolder);
 }
 
 void installEnglishTranslators(QCoreApplication &app)

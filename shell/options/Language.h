@@ -11,7 +11,7 @@ int languageFromFirstLine(const QByteArray &line);
 // Reads DATA/sprache.dat below the program folder; German when it is missing or unreadable.
 int readLanguageFile(const QString &programFolder);
 
-// Sets programState().Language from the language file.
+// Sets programState().env.Language from the language file.
 void LoadLanguage();
 
 // Installs the English texts of every area of the program. Call once, when Language is English.

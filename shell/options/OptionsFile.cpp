@@ -60,10 +60,10 @@ bool writeOptionsFile(const QString &path, const OptionsRecord &options)
 
 void LoadOptionen()
 {
-    programState().options = readOptionsFile(programState().BasisPfad + optionsFileName());
+    programState().options = readOptionsFile(programState().env.BasisPfad + optionsFileName());
 }
 
 void SaveOptionen()
 {
-    writeOptionsFile(programState().BasisPfad + optionsFileName(), programState().options);
+    writeOptionsFile(programState().env.BasisPfad + optionsFileName(), programState().options);
 }

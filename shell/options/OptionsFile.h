@@ -5,11 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
-// Reads optionen.cfg from programState().BasisPfad into programState().options.
+// Reads optionen.cfg from programState().env.BasisPfad into programState().options.
 // Any failure (missing, short, unreadable file) leaves the defaults.
 void LoadOptionen();
 
-// Writes programState().options to optionen.cfg in programState().BasisPfad.
+// Writes programState().options to optionen.cfg in programState().env.BasisPfad.
 // The file is replaced atomically; a failure leaves the old file untouched.
 void SaveOptionen();
 

@@ -12,7 +12,7 @@ int runOptionsDialog(QWidget *mainWindow)
     dialog.Joycheck->setChecked(state.options.useJoystick == 1);
     // Without a joystick the choice is shown but cannot be changed; that stays so, since
     // no joystick comes while the program runs.
-    if (!state.JoystickPresent)
+    if (!state.env.JoystickPresent)
         dialog.Joycheck->setEnabled(false);
 
     const int result = dialog.exec();

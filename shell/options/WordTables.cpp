@@ -18,5 +18,5 @@ WordTables makeWordTables()
 
 void SetWordTables()
 {
-    programState().words = makeWordTables();
+    programState().env.words = makeWordTables();
 }

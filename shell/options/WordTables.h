@@ -18,5 +18,5 @@ struct WordTables {
 // The tables in the language of the installed translators (German without one).
 WordTables makeWordTables();
 
-// Fills programState().words.
+// Fills programState().env.words.
 void SetWordTables();

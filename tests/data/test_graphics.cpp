@@ -24,9 +24,9 @@ QString generatedProgramFolder()
 bool load(const QString &programFolder, int screenWidth, int language)
 {
     ProgramState &state = programState();
-    state.ProgramFolder = programFolder;
-    state.ScreenWidth = screenWidth;
-    state.Language = language;
+    state.env.ProgramFolder = programFolder;
+    state.env.ScreenWidth = screenWidth;
+    state.env.Language = language;
     return daten().LoadGraphics();
 }
 

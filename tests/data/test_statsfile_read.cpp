@@ -21,11 +21,11 @@ const QString Today = QStringLiteral("05.11.2003");
 void resetState()
 {
     ProgramState &state = programState();
-    state.lastRun = RunResult{};
-    state.lastRun.prtkey = QStringLiteral("T-111");
-    state.lastRun.svdate = QStringLiteral("01.01.2000");
-    state.runCount = -1;
-    state.Language = German;
+    state.session.lastRun = RunResult{};
+    state.session.lastRun.prtkey = QStringLiteral("T-111");
+    state.session.lastRun.svdate = QStringLiteral("01.01.2000");
+    state.session.runCount = -1;
+    state.env.Language = German;
     SetWordTables();
 }
 
@@ -122,7 +122,7 @@ private slots:
         list.lines = {QStringLiteral("left over from before")};
         ReadRunBlocks(0, todayFilter, writeFile(content), &list, Today);
         QCOMPARE(list.lines, lines);
-        QCOMPARE(programState().runCount, runCount);
+        QCOMPARE(programState().session.runCount, runCount);
     }
 
     void blockMode_data()
@@ -162,9 +162,9 @@ private slots:
         StringListSink list;
         list.lines = {QStringLiteral("kept")};
         ReadRunBlocks(blockNumber, false, writeFile(content), &list, Today);
-        const RunResult &run = programState().lastRun;
+        const RunResult &run = programState().session.lastRun;
         QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
-        QCOMPARE(programState().runCount, runCount);
+        QCOMPARE(programState().session.runCount, runCount);
         QCOMPARE(run.svdate, svdate);
         QCOMPARE(run.prtkey, prtkey);
         QCOMPARE(trialsOf(run), trials);
@@ -178,7 +178,7 @@ private slots:
     void moreThan200TrialLinesKeepTheFirst200()
     {
         ReadRunBlocks(1, false, writeFile(fixture("over_200_trials.dat")), nullptr, Today);
-        const RunResult &run = programState().lastRun;
+        const RunResult &run = programState().session.lastRun;
         QCOMPARE(run.trialCount, MaxTrials);
         QCOMPARE(run.trials[0].reactionTimeMs, 301);
         QCOMPARE(run.trials[MaxTrials - 1].reactionTimeMs, 500);
@@ -189,7 +189,7 @@ private slots:
     void headerValuesAndTrialLines()
     {
         ReadRunBlocks(1, false, writeFile(fixture("header_positions.dat")), nullptr, Today);
-        const RunResult &run = programState().lastRun;
+        const RunResult &run = programState().session.lastRun;
         QCOMPARE(run.prname, QStringLiteral("T a v o k"));
         QCOMPARE(run.svdate, QStringLiteral("05.11.2003"));
         QCOMPARE(run.svtime, QStringLiteral("14.07"));
@@ -204,15 +204,15 @@ private slots:
 
     void missingFileChangesNothing()
     {
-        programState().runCount = 7;
-        const RunResult before = programState().lastRun;
+        programState().session.runCount = 7;
+        const RunResult before = programState().session.lastRun;
         StringListSink list;
         list.lines = {QStringLiteral("kept")};
         ReadRunBlocks(0, false, m_dir.filePath(QStringLiteral("nobody.dat")), &list, Today);
         ReadRunBlocks(0, false, m_dir.path(), &list, Today); // a folder is no file either
         QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
-        QCOMPARE(programState().runCount, 7);
-        QCOMPARE(programState().lastRun, before);
+        QCOMPARE(programState().session.runCount, 7);
+        QCOMPARE(programState().session.lastRun, before);
     }
 
     // The flag of a broken field belongs to one pass: reading the file again starts clean.
@@ -247,7 +247,7 @@ private slots:
     void englishTexts()
     {
         installEnglishTranslators(*QCoreApplication::instance());
-        programState().Language = English;
+        programState().env.Language = English;
         SetWordTables();
 
         StringListSink list;

@@ -102,9 +102,9 @@ private:
 private slots:
     void init()
     {
-        programState().lastRun = exampleRun();
-        programState().runUnsaved = true;
-        programState().Language = German;
+        programState().session.lastRun = exampleRun();
+        programState().session.runUnsaved = true;
+        programState().env.Language = German;
         SetWordTables();
     }
 
@@ -116,7 +116,7 @@ private slots:
         const QString path = newFile({}); // a new user's file is empty
         QCOMPARE(AppendRunBlock(path), 0);
         QCOMPARE(readBytes(path), golden);
-        QVERIFY(!programState().runUnsaved);
+        QVERIFY(!programState().session.runUnsaved);
 
         StringListSink list;
         ReadRunBlocks(0, false, path, &list, QStringLiteral("05.11.2003"));
@@ -202,22 +202,22 @@ private slots:
         const QByteArray before = fixture("example_block.dat");
         const QString path = newFile(before);
         for (const RunResult &run : {second, third}) {
-            programState().lastRun = run;
-            programState().runUnsaved = true;
+            programState().session.lastRun = run;
+            programState().session.runUnsaved = true;
             QCOMPARE(AppendRunBlock(path), 0);
-            QVERIFY(!programState().runUnsaved);
+            QVERIFY(!programState().session.runUnsaved);
         }
         QVERIFY(readBytes(path).startsWith(before));
 
         ReadRunBlocks(2, false, path, nullptr);
         RunResult expected = second;
         evaluateRun(expected);
-        QCOMPARE(programState().lastRun, expected);
+        QCOMPARE(programState().session.lastRun, expected);
 
         ReadRunBlocks(3, false, path, nullptr);
-        QCOMPARE(programState().runCount, 3);
-        QCOMPARE(programState().lastRun.prtkey, QStringLiteral("T-112"));
-        QCOMPARE(trialsOf(programState().lastRun), (QList<Trial>{{3, 3, 640, 1}, {2, 2, 480, 4}}));
+        QCOMPARE(programState().session.runCount, 3);
+        QCOMPARE(programState().session.lastRun.prtkey, QStringLiteral("T-112"));
+        QCOMPARE(trialsOf(programState().session.lastRun), (QList<Trial>{{3, 3, 640, 1}, {2, 2, 480, 4}}));
     }
 
     // A file that does not end with a line end gets one before the block, so neither the
@@ -250,7 +250,7 @@ private slots:
         if (folder)
             QVERIFY(QDir().mkdir(path));
         QCOMPARE(AppendRunBlock(path), result);
-        QVERIFY(programState().runUnsaved);
+        QVERIFY(programState().session.runUnsaved);
         QCOMPARE(QFileInfo(path).isDir(), folder);
         QCOMPARE(QFileInfo::exists(path), folder);
     }
@@ -276,12 +276,12 @@ private slots:
         QCOMPARE(AppendRunBlock(file), -1);
         QCOMPARE(file.sizeAtFailure, before.size() + failAfter); // the partial block did reach the disk...
         QCOMPARE(readBytes(path), before);                       // ...and was cut away again
-        QVERIFY(programState().runUnsaved);
+        QVERIFY(programState().session.runUnsaved);
 
         // The run can be saved once the device works again.
         QCOMPARE(AppendRunBlock(path), 0);
         QCOMPARE(readBytes(path), before + before);
-        QVERIFY(!programState().runUnsaved);
+        QVERIFY(!programState().session.runUnsaved);
     }
 
     // The same with a real limit on the file size: the system refuses the write halfway.
@@ -304,7 +304,7 @@ private slots:
 
         QCOMPARE(result, -1);
         QCOMPARE(readBytes(path), before);
-        QVERIFY(programState().runUnsaved);
+        QVERIFY(programState().session.runUnsaved);
 #else
         QSKIP("needs a file size limit");
 #endif

@@ -19,11 +19,11 @@ void prepare(int version, int trials)
 {
     ProgramState &state = programState();
     state = ProgramState();
-    state.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
     SetWordTables();
     QVERIFY(daten().LoadGraphics());
-    state.runSettings.version = version;
-    state.runSettings.trialCount = trials;
+    state.session.runSettings.version = version;
+    state.session.runSettings.trialCount = trials;
 }
 
 RunResult previousRun()
@@ -102,8 +102,8 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     QFETCH(int, version);
     QFETCH(QString, label);
     prepare(version, 20);
-    programState().lastRun = previousRun();
-    programState().runUnsaved = false;
+    programState().session.lastRun = previousRun();
+    programState().session.runUnsaved = false;
 
     QString shownLabel;
     ScreenDriver driver([&shownLabel](TDurchgangDialog *screen) {
@@ -114,17 +114,17 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     });
     runExerciseFlow(nullptr, group);
     QCOMPARE(shownLabel, label);
-    QCOMPARE(programState().runSettings.group, group);
+    QCOMPARE(programState().session.runSettings.group, group);
     QCOMPARE(driver.notices.size(), 1);
-    QCOMPARE(programState().lastRun, previousRun());
-    QVERIFY(!programState().runUnsaved);
+    QCOMPARE(programState().session.lastRun, previousRun());
+    QVERIFY(!programState().session.runUnsaved);
 }
 
 // Four trials answered right: the run is lastRun, unsaved, and its statistics evaluated.
 void TestExerciseFlow::finishedRunIsEvaluated()
 {
     prepare(1, 4);
-    programState().lastRun = previousRun();
+    programState().session.lastRun = previousRun();
     // Answers 150 ms after the picture: quicker ones would be eliminated as anticipations.
     int answeredTrial = 0;
     ScreenDriver driver([&answeredTrial](TDurchgangDialog *screen) {
@@ -139,10 +139,10 @@ void TestExerciseFlow::finishedRunIsEvaluated()
     });
     runExerciseFlow(nullptr, 2);
     QVERIFY(driver.notices.isEmpty());
-    const RunResult &last = programState().lastRun;
+    const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.prtkey, QStringLiteral("T-212"));
     QCOMPARE(last.trialCount, 4);
-    QVERIFY(programState().runUnsaved);
+    QVERIFY(programState().session.runUnsaved);
     QCOMPARE(last.statistics.columns[0].correct, 4);
     for (int value = 1; value <= 4; ++value)
         QCOMPARE(last.statistics.columns[value].correct, 1);

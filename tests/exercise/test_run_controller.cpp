@@ -109,8 +109,8 @@ void TestRunController::fullRun()
         counts << QString::number(left);
     QCOMPARE(run.view.countTexts, counts);
 
-    const RunResult &last = programState().lastRun;
-    QVERIFY(programState().runUnsaved);
+    const RunResult &last = programState().session.lastRun;
+    QVERIFY(programState().session.runUnsaved);
     QCOMPARE(last.trialCount, settings.trialCount);
     QCOMPARE(last, run.controller.result());
     const StimulusTable &table = run.controller.stimulusTable();
@@ -400,8 +400,8 @@ void TestRunController::escape()
     QFETCH(RunPhase, phase);
     QFETCH(int, result);
     QFETCH(int, kept);
-    programState().lastRun = previousRun();
-    programState().runUnsaved = false;
+    programState().session.lastRun = previousRun();
+    programState().session.runUnsaved = false;
 
     FixedAdditionRandom random(21, 0);
     ScopedRandomSource scope(random);
@@ -426,13 +426,13 @@ void TestRunController::escape()
         QCOMPARE(run.view.messages,
                  QStringList{QStringLiteral("Hinweis|Eine statistische Auswertung erfolgt erst, wenn mindestens 8 "
                                             "Durchgänge durchlaufen wurden.")});
-        QCOMPARE(programState().lastRun, previousRun());
-        QVERIFY(!programState().runUnsaved);
+        QCOMPARE(programState().session.lastRun, previousRun());
+        QVERIFY(!programState().session.runUnsaved);
     } else {
         QVERIFY(run.view.messages.isEmpty());
-        const RunResult &last = programState().lastRun;
+        const RunResult &last = programState().session.lastRun;
         QCOMPARE(last.trialCount, kept);
-        QVERIFY(programState().runUnsaved);
+        QVERIFY(programState().session.runUnsaved);
         for (int k = 0; k < kept; ++k) {
             QCOMPARE(last.trials[k].reactionTimeMs, 300 + k + 1);
             QCOMPARE(last.trials[k].givenValue, run.controller.result().trials[k].givenValue);
@@ -442,14 +442,14 @@ void TestRunController::escape()
     }
 
     // The screen is closing: nothing more happens.
-    const RunResult lastNow = programState().lastRun;
+    const RunResult lastNow = programState().session.lastRun;
     run.controller.timerTick();
     run.controller.keyDown(KeyLeft);
     run.controller.keyDown(KeyEscape);
     run.controller.stimulusPainted();
     QCOMPARE(run.view.closedWith, result);
     QCOMPARE(run.view.messages.size(), result == 2 ? 1 : 0);
-    QCOMPARE(programState().lastRun, lastNow);
+    QCOMPARE(programState().session.lastRun, lastNow);
 }
 
 void TestRunController::texts_data()
@@ -484,7 +484,7 @@ void TestRunController::texts()
         QVERIFY(m_shell.load(QStringLiteral(":/i18n/tavok_shell_en.qm")));
         QCoreApplication::installTranslator(&m_exercise);
         QCoreApplication::installTranslator(&m_shell);
-        programState().Language = English;
+        programState().env.Language = English;
         SetWordTables();
     }
     SeededRandom random(1);
@@ -495,7 +495,7 @@ void TestRunController::texts()
         while (run.expire()) {
         }
         QCOMPARE(run.view.closedWith, 1);
-        const RunResult &last = programState().lastRun;
+        const RunResult &last = programState().session.lastRun;
         QCOMPARE(last.prname, QStringLiteral("T a v o k"));
         QCOMPARE(last.svdate, QStringLiteral("05.11.2003"));
         QCOMPARE(last.svtime, QStringLiteral("14.07"));

@@ -21,9 +21,9 @@ void loadClass(QSize screen)
 {
     ProgramState &state = programState();
     state = ProgramState();
-    state.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-    state.ScreenWidth = screen.width();
-    state.ScreenHeight = screen.height();
+    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+    state.env.ScreenWidth = screen.width();
+    state.env.ScreenHeight = screen.height();
     SetWordTables();
     QVERIFY(daten().LoadGraphics());
 }
@@ -221,8 +221,8 @@ void TestRunScreen::escapeEarlyShowsTheNoticeAndDrops()
     RunResult previous;
     previous.prtkey = QStringLiteral("T-112");
     previous.trialCount = 9;
-    programState().lastRun = previous;
-    programState().runUnsaved = true;
+    programState().session.lastRun = previous;
+    programState().session.runUnsaved = true;
 
     TDurchgangDialog dialog(settings(), nullptr);
     QString noticeText;
@@ -239,8 +239,8 @@ void TestRunScreen::escapeEarlyShowsTheNoticeAndDrops()
     const int result = dialog.exec();
     QCOMPARE(result, 2);
     QVERIFY2(noticeText.contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(noticeText));
-    QCOMPARE(programState().lastRun, previous);
-    QVERIFY(programState().runUnsaved);
+    QCOMPARE(programState().session.lastRun, previous);
+    QVERIFY(programState().session.runUnsaved);
 }
 
 QTEST_MAIN(TestRunScreen)

@@ -152,7 +152,7 @@ private slots:
         if (!before.isNull())
             writeRaw(basis + QStringLiteral("optionen.cfg"), before);
         ProgramState &state = programState();
-        state.BasisPfad = basis;
+        state.env.BasisPfad = basis;
         state.options = OptionsRecord{7, 7};
         LoadOptionen();
         if (chosenJoystick != -100)
@@ -191,7 +191,7 @@ private slots:
     void missingFolderIsIgnored()
     {
         QTemporaryDir dir;
-        programState().BasisPfad = dir.filePath(QStringLiteral("fehlt/"));
+        programState().env.BasisPfad = dir.filePath(QStringLiteral("fehlt/"));
         programState().options = OptionsRecord{};
         SaveOptionen(); // no crash, nothing created
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("fehlt"))));

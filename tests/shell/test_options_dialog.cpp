@@ -115,7 +115,7 @@ private slots:
 
         ProgramState &state = programState();
         state.options = OptionsRecord{stored, 30};
-        state.JoystickPresent = joystickPresent;
+        state.env.JoystickPresent = joystickPresent;
         TOptionenDialog &d = optionenDialog();
         d.Joycheck->setEnabled(true); // the dialog is shared between the rows
 
@@ -137,7 +137,7 @@ private slots:
     void spaceTogglesTheBox()
     {
         programState().options = OptionsRecord{1, 30};
-        programState().JoystickPresent = true;
+        programState().env.JoystickPresent = true;
         TOptionenDialog &d = optionenDialog();
         d.Joycheck->setEnabled(true);
         const int got = runModal(d, [&] { return runOptionsDialog(nullptr); }, [&] {

@@ -69,13 +69,13 @@ private slots:
         RunResult unknown;
         unknown.prtkey = QStringLiteral("T-2");
 
-        programState().Language = German;
+        programState().env.Language = German;
         SetWordTables();
         QCOMPARE(RunTypeText(run), QStringLiteral("Zahl/Anzahl - Version 3"));
         QCOMPARE(RunTypeText(unknown), QStringLiteral("Unbekannt"));
 
         installEnglishTranslators(*QCoreApplication::instance());
-        programState().Language = English;
+        programState().env.Language = English;
         SetWordTables();
         QCOMPARE(RunTypeText(run), QStringLiteral("Zahl/Anzahl - version 3"));
         QCOMPARE(RunTypeText(unknown), QStringLiteral("Unknown"));

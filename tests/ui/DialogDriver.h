@@ -20,9 +20,9 @@
 class LanguageScope {
 public:
     explicit LanguageScope(int language)
-        : m_previous(programState().Language)
+        : m_previous(programState().env.Language)
     {
-        programState().Language = language;
+        programState().env.Language = language;
         if (language != English)
             return;
         const QDir dir(QStringLiteral(":/i18n"));
@@ -38,7 +38,7 @@ public:
     {
         for (auto &t : m_translators)
             QCoreApplication::removeTranslator(t.get());
-        programState().Language = m_previous;
+        programState().env.Language = m_previous;
     }
     bool englishLoaded() const { return !m_translators.empty(); }
 

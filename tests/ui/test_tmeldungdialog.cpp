@@ -60,10 +60,10 @@ class TestTMeldungDialog : public QObject {
 private slots:
     void init()
     {
-        programState().ScreenWidth = 1024;
-        programState().ScreenHeight = 768;
-        programState().WorkingLeft = 0;
-        programState().WorkingTop = 0;
+        programState().env.ScreenWidth = 1024;
+        programState().env.ScreenHeight = 768;
+        programState().env.WorkingLeft = 0;
+        programState().env.WorkingTop = 0;
     }
 
     void geometry_data()
@@ -109,8 +109,8 @@ private slots:
 
     void centredOnSmallerWorkingArea()
     {
-        programState().ScreenWidth = 800;
-        programState().ScreenHeight = 600;
+        programState().env.ScreenWidth = 800;
+        programState().env.ScreenHeight = 600;
         TMeldungDialog &box = meldungDialog();
         box.move(3, 3);
         QPoint shownAt;

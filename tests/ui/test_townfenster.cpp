@@ -79,10 +79,10 @@ class TestTOwnFenster : public QObject {
 private slots:
     void init()
     {
-        programState().ScreenWidth = 1024;
-        programState().ScreenHeight = 768;
-        programState().WorkingLeft = 0;
-        programState().WorkingTop = 0;
+        programState().env.ScreenWidth = 1024;
+        programState().env.ScreenHeight = 768;
+        programState().env.WorkingLeft = 0;
+        programState().env.WorkingTop = 0;
     }
 
     void clientSizeFollowsPanel()
@@ -216,8 +216,8 @@ private slots:
 
     void centredOnEveryShowBeforeTexts()
     {
-        programState().ScreenWidth = 800;
-        programState().ScreenHeight = 600;
+        programState().env.ScreenWidth = 800;
+        programState().env.ScreenHeight = 600;
         SampleDialog d(QSize(392, 160)); // 438 x 231
         const QPoint centre((800 - 438) / 2, (600 - 231) / 2);
         QCOMPARE(d.pos(), centre);
@@ -232,8 +232,8 @@ private slots:
         QCOMPARE(d.shows, 2);
 
         // A working area that does not start at the screen's corner moves the dialogs with it.
-        programState().WorkingLeft = 100;
-        programState().WorkingTop = 40;
+        programState().env.WorkingLeft = 100;
+        programState().env.WorkingTop = 40;
         d.show();
         QCOMPARE(d.pos(), centre + QPoint(100, 40));
     }

@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
 
     if (english) {
         installEnglishTranslators(app);
-        programState().Language = English;
+        programState().env.Language = English;
     }
     SetWordTables();
 
