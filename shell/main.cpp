@@ -13,6 +13,7 @@
 #include "shell/TavokApplication.h"
 #include "shell/options/TOptionenDialog.h"
 #include "ui/TMeldungDialog.h"
+#include "ui/WindowMap.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
 
     TavokApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavok"));
+    installWindowMapLogger(&app);
     // A copy already runs: it comes to the front and this one ends without a word.
     if (!takeSingleInstanceMark())
         return 0;

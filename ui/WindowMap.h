@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QPoint>
+#include <QRect>
+
+class QObject;
+class QWidget;
+
+// The map of a window for outside drivers (end-to-end tests, scripts with xdotool): on the
+// category "tavok.ui" (off unless QT_LOGGING_RULES="tavok.ui.info=true"), one line for the window
+// and one per named control, in physical screen pixels, so `xdotool mousemove X Y click 1`
+// lands on the control:
+//   tavok.ui: window <objectName> <left> <top> <width> <height>
+//   tavok.ui: control <windowObjectName> <controlObjectName> <centreX> <centreY> <visible 0|1>
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
+
+// Logs the map of `window` now.
+void logWindowMap(const QWidget *window);
+
+// Whether `widget` counts as a control of the map: buttons of every kind, edits, spin boxes,
+// item views and combo boxes with an objectName.
+bool isMappedControl(const QWidget *widget);
+
+// Logical global coordinates of `window`'s screen → physical screen pixels.
+QPoint physicalPoint(const QWidget *window, QPoint logicalGlobal);
+QRect physicalRect(const QWidget *window, QRect logicalGlobal);
+
+// Installed once on the application: logs the map of every top-level window each time it is
+// shown, once the events of the show (layout, FormShow) have been handled.
+void installWindowMapLogger(QObject *application);
