@@ -100,8 +100,10 @@ class Tavok:
         self.env.update(env or {})
         # Start-up facts (button positions among them) are always logged for the tests.
         rules = [r for r in self.env.get("QT_LOGGING_RULES", "").split(";") if r]
-        if not any(r.startswith("tavok.startup") for r in rules):
-            self.env["QT_LOGGING_RULES"] = ";".join(rules + ["tavok.startup.info=true"])
+        for category in ("tavok.startup", "tavok.ui"):
+            if not any(r.startswith(category) for r in rules):
+                rules.append(category + ".info=true")
+        self.env["QT_LOGGING_RULES"] = ";".join(rules)
         self.proc = None
         self.others = []
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
@@ -241,6 +243,41 @@ class Tavok:
                     return x + w // 2, y + h // 2
             return None
         return wait_for(find, timeout, what=f"position of {name}")
+
+    # --- window map (tavok.ui) -----------------------------------------------------------
+    def ui_lines(self):
+        """Every window-map line logged so far, split into words after "tavok.ui:"."""
+        out = []
+        for line in self.stderr().splitlines():
+            if line.startswith("tavok.ui: "):
+                out.append(line[len("tavok.ui: "):].split())
+        return out
+
+    def window_shown(self, name, timeout=15, after=0):
+        """Waits until window `name` has logged its map (more than `after` times in all) and
+        returns its last (left, top, width, height)."""
+        def find():
+            rows = [r for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name]
+            if len(rows) > after:
+                return tuple(int(v) for v in rows[-1][2:])
+            return None
+        return wait_for(find, timeout, what=f"window {name} shown")
+
+    def window_count(self, name):
+        """How often window `name` has logged its map so far."""
+        return sum(1 for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name)
+
+    def control(self, window, name, timeout=15):
+        """(x, y) screen centre of a control from the window's last logged map."""
+        def find():
+            for r in reversed(self.ui_lines()):
+                if len(r) == 6 and r[0] == "control" and r[1] == window and r[2] == name:
+                    return int(r[3]), int(r[4])
+            return None
+        return wait_for(find, timeout, what=f"control {window}.{name}")
+
+    def click_control(self, window, name, timeout=15):
+        self.click(*self.control(window, name, timeout))
 
     # --- files ---------------------------------------------------------------------------
     def data_path(self, *parts):
