@@ -4,6 +4,7 @@
 #include "exercise/ExerciseFlow.h"
 #include "shell/DisplayMode.h"
 #include "shell/MainScreenLayout.h"
+#include "shell/OverallStatisticsSteps.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenClass.h"
 #include "shell/StartupLog.h"
@@ -12,6 +13,8 @@
 #include "shell/options/OptionsSteps.h"
 #include "shell/options/WordTables.h"
 #include "shell/AppControl.h"
+#include "statistics/OverallReport.h"
+#include "statistics/TGesamtReport.h"
 #include "ui/PictureButton.h"
 
 #include <QGuiApplication>
@@ -83,6 +86,7 @@ THaupt::THaupt(QWidget *parent)
     connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
     connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
+    connect(Gesamtstatistikbutton, &QAbstractButton::clicked, this, [this] { GesamtstatistikbuttonClick(this); });
 }
 
 void THaupt::ApplyCaptions()
@@ -95,6 +99,7 @@ void THaupt::ApplyCaptions()
     Gesamtstatistikbutton->setText(c.Gesamtstatistikbutton);
     Hilfebutton->setText(c.Hilfebutton);
     Exitbutton->setText(c.Exitbutton);
+    gesamtReport().QRLabel = overallReportCaptions();
     qCInfo(lcStartup).noquote() << "captions:"
                                 << QStringList({c.Benutzerbutton, c.Einstellungenbutton, c.Einzelstatistikbutton,
                                                 c.Gesamtstatistikbutton, c.Hilfebutton, c.Exitbutton})

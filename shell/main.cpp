@@ -12,6 +12,9 @@
 #include "shell/THaupt.h"
 #include "shell/TavokApplication.h"
 #include "shell/options/TOptionenDialog.h"
+#include "data/TFilterDialog.h"
+#include "statistics/TGesamtReport.h"
+#include "statistics/TGesamtstatistikDialog.h"
 #include "ui/TMeldungDialog.h"
 #include "ui/WindowMap.h"
 
@@ -116,11 +119,14 @@ int main(int argc, char **argv)
 
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
     meldungDialog();
+    gesamtstatistikDialog(&haupt);
     optionenDialog(&haupt);
+    gesamtReport();
     if (!daten().LoadGraphics()) {
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
         return 1;
     }
+    filterDialog(&haupt);
     qCInfo(lcStartup).noquote() << "working area" << state.env.ScreenWidth << "x" << state.env.ScreenHeight << "at"
                                 << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale;
     qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.env.ScreenWidth) << "language"

@@ -1,0 +1,105 @@
+// Times the overall statistics and the progress chart on generated user files of 400, 4000 and
+// 40000 runs: opening the list dialog (reading the file into the list and showing it) and
+// drawing the chart of all runs (one pass over the file, the bars, the painted chart). Both
+// should grow linearly: about 10 times the time per step.
+//
+//   QT_QPA_PLATFORM=offscreen bench_history [FOLDER]   (files go to FOLDER, default a temporary one)
+
+#include "UserFileGenerator.h"
+
+#include "data/TFilterDialog.h"
+#include "shell/ProgramState.h"
+#include "shell/UserHistory.h"
+#include "shell/options/WordTables.h"
+#include "statistics/SummaryLineModel.h"
+#include "statistics/TGesamtstatistikDialog.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+template<typename F>
+double bestOf(int repeats, F &&pass)
+{
+    double best = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        pass();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    SetWordTables();
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    QDir().mkpath(folder);
+
+    SessionState &session = programState().session;
+    session.UserFolder = folder + u'/';
+    TGesamtstatistikDialog &list = gesamtstatistikDialog();
+    TFilterDialog &chart = filterDialog();
+
+    const int sizes[] = {400, 4000, 40000};
+    double openMs[3] = {};
+    double chartMs[3] = {};
+    double passMs[3] = {};
+    std::printf("%8s %8s %14s %14s %14s\n", "runs", "MB", "open list ms", "draw chart ms", "of it: pass ms");
+    for (int i = 0; i < 3; ++i) {
+        session.UserFileName = QStringLiteral("user%1.dat").arg(sizes[i]);
+        const QString path = session.UserFolder + session.UserFileName;
+        if (!writeUserFile(path, sizes[i], 20031105u + uint(i))) {
+            std::fprintf(stderr, "bench_history: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        const int repeats = sizes[i] >= 40000 ? 2 : 5;
+        openMs[i] = bestOf(repeats, [&] {
+            list.fillList(false);
+            list.show(); // FormShow selects the newest line
+            list.StatistikListBox->viewport()->grab();
+            list.hide();
+        });
+        if (list.Lines->rowCount() != sizes[i]) {
+            std::fprintf(stderr, "bench_history: %d lines for %d runs\n", list.Lines->rowCount(), sizes[i]);
+            return 1;
+        }
+        session.runCount = sizes[i];
+        chart.show(); // draws once
+        chartMs[i] = bestOf(repeats, [&] {
+            chart.AnzeigenButtonClick();
+            chart.Chart1->grab();
+        });
+        chart.hide();
+        passMs[i] = bestOf(repeats, [&] {
+            session.runCount = sizes[i];
+            readUserProgressChart(0, 0);
+        });
+        if (chart.bars().size() != sizes[i]) {
+            std::fprintf(stderr, "bench_history: %lld bars for %d runs\n", qlonglong(chart.bars().size()), sizes[i]);
+            return 1;
+        }
+        std::printf("%8d %8.1f %14.1f %14.1f %14.1f\n", sizes[i], double(QFileInfo(path).size()) / 1e6, openMs[i],
+                    chartMs[i], passMs[i]);
+        std::fflush(stdout);
+    }
+    std::printf("open list ratios:  4000/400 = %.1f, 40000/4000 = %.1f (linear: 10)\n", openMs[1] / openMs[0],
+                openMs[2] / openMs[1]);
+    std::printf("draw chart ratios: 4000/400 = %.1f, 40000/4000 = %.1f (linear: 10)\n", chartMs[1] / chartMs[0],
+                chartMs[2] / chartMs[1]);
+    return 0;
+}

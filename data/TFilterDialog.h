@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/ProgressChart.h"
+#include "ui/TOwnFenster.h"
+
+class PictureButton;
+class QBarSet;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPagedPaintDevice;
+class QStackedBarSeries;
+class QValueAxis;
+
+// The progress chart: for each run of the chosen exercise group and version one bar of the mean
+// reaction time of its correct answers with the deviation stacked on top, labelled with the
+// run's number in the file. Opened from the overall statistics, whose all/today choice it keeps.
+class TFilterDialog : public TOwnFenster {
+    Q_OBJECT
+public:
+    explicit TFilterDialog(QWidget *parent = nullptr);
+
+    QWidget *ppp = nullptr;
+    QLabel *NL1 = nullptr;
+    QComboBox *TypCombo = nullptr;
+    QLabel *NL2 = nullptr;
+    QComboBox *VersionCombo = nullptr;
+    PictureButton *AnzeigenButton = nullptr;
+    QLabel *FehlerLabel = nullptr;
+    QChartView *Chart1 = nullptr;
+    QBarSet *Series1 = nullptr; // mean
+    QBarSet *Series2 = nullptr; // deviation, stacked on the mean
+    PictureButton *cancelbutton = nullptr;
+    PictureButton *druckbutton = nullptr;
+
+    // The prtkey text that selects the runs of the last drawing.
+    QString TypeFilter;
+    // The bars of the last drawing.
+    const QList<ChartBar> &bars() const { return m_bars; }
+    // The labels under the bars, in order.
+    QStringList runLabels() const;
+    // The chart's footer, shown only while printing.
+    QString footer() const { return m_footer; }
+
+    void TypComboChange();
+    void FillVersionCombo();
+    void AnzeigenButtonClick();
+    void druckbuttonClick();
+    void okbuttonClick();
+    void cancelbuttonClick();
+
+    // Paints the chart with its footer on a page of `device` in landscape orientation.
+    bool printChart(QPagedPaintDevice &device);
+
+protected:
+    void FormShow() override;
+    bool keyPreview(QKeyEvent *event) override;
+
+private:
+    void setRunLabels();
+
+    QChart *m_chart = nullptr;
+    QStackedBarSeries *m_series = nullptr;
+    QValueAxis *m_barAxis = nullptr;
+    QValueAxis *m_msAxis = nullptr;
+    QList<ChartBar> m_bars;
+    QString m_footer;
+};
+
+// The one chart dialog, created on first use (as a window of `parent`) and kept to the end.
+TFilterDialog &filterDialog(QWidget *parent = nullptr);

@@ -1,0 +1,45 @@
+#pragma once
+
+// The printed list of the overall statistics: A4 portrait with 15 mm margins, a header band of
+// 19.8 mm on every page (user file name, date and time of the current run, eight column
+// captions) and a detail band of 6.9 mm per record of the print table.
+
+#include "statistics/PrintTable.h"
+
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+#include <array>
+
+class QPagedPaintDevice;
+class QPainter;
+
+struct OverallReportContent {
+    QString name;                    // `Name`: the user file name with its ending
+    QString zeit;                    // `Zeit`: svdate " - " svtime
+    std::array<QString, 8> captions; // `QRLabel1`..`QRLabel8`
+    QList<PrintTable::Record> records;
+};
+
+namespace OverallReportLayout {
+constexpr double HeaderBandMm = 19.8;
+constexpr double DetailBandMm = 6.9;
+constexpr double MarginMm = 15.0;
+
+QPageLayout pageLayout();
+// Records that fit below the header band of one page.
+int recordsPerPage();
+// Pages for a number of records; an empty table still gives its one page.
+int pageCount(int records);
+} // namespace OverallReportLayout
+
+// The column captions in the current language ("Interfer." in both).
+std::array<QString, 8> overallReportCaptions();
+
+// "<svdate> - <svtime>"
+QString overallReportTime(const QString &svdate, const QString &svtime);
+
+// Paints all pages on a painter that is active on `device`, whose page layout is
+// OverallReportLayout::pageLayout(); starts a new page on the device after each full one.
+// Returns false when a new page could not be started.
+bool paintOverallReport(QPainter &painter, QPagedPaintDevice &device, const OverallReportContent &content);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The print table of the overall statistics: a dBASE III file (code page mark 87,
+// Windows-1252) with the eight character fields F1 C 10, F2 C 30, F3..F7 C 10 and F8 C 11,
+// one record per list line in list order, filled by printTableFields().
+namespace PrintTable {
+
+using Record = std::array<QString, 8>;
+
+// The table's file name inside the data folder.
+QString fileName(); // "drucktmp.DBF"
+
+enum Result {
+    Created = 0,
+    CannotCreate = 3,    // the old file could not be removed or the new one not be made
+    CannotDefine = 4,    // the fields could not be defined
+    CannotWrite = -1,    // a record could not be written in full
+};
+
+// Deletes the file at path and makes it anew from the lines. Texts are stored in
+// Windows-1252 and cut to their field's width. The header carries `today` as the date of
+// its last change.
+Result write(const QString &path, const QStringList &lines, const QDate &today);
+
+// The records of a table written by write(), in order; empty when it cannot be read.
+QList<Record> read(const QString &path);
+
+} // namespace PrintTable
