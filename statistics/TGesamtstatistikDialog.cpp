@@ -85,6 +85,7 @@ TGesamtstatistikDialog::TGesamtstatistikDialog(QWidget *parent)
     StatistikListBox->setGeometry(18, 38, 604, 320);
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPixelSize(11);
+    listFont.setBold(false);
     StatistikListBox->setFont(listFont);
     StatistikListBox->setModel(Lines);
     StatistikListBox->setRootIsDecorated(false);

@@ -3,6 +3,7 @@
 #include "../data/test_statsfile_helpers.h"
 #include "../ui/DialogDriver.h"
 
+#include "shell/FocusTimers.h"
 #include "shell/OverallStatisticsSteps.h"
 #include "shell/ProgramState.h"
 #include "shell/options/WordTables.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace statsfile_test;
@@ -305,6 +307,32 @@ private slots:
         });
         programState().env.BasisPfad = basis;
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?", "Die Druckdatenbank kann nicht generiert werden!"}));
+    }
+
+    // The dialog's focus timer runs while it is shown; focustimeraus() stops it and every other
+    // registered timer that still exists.
+    void focusTimers()
+    {
+        useFile(QStringLiteral("gerd.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials));
+        QTimer other;
+        registerFocusTimer(&other);
+        {
+            QTimer gone;
+            registerFocusTimer(&gone);
+        }
+        other.start(1000); // as the instruction screen's would run
+        bool runningWhenShown = false, otherStoppedOnShow = false, stoppedByCall = false;
+        openAndRun([&](TGesamtstatistikDialog &d) {
+            runningWhenShown = d.FocusTimer->isActive();
+            otherStoppedOnShow = !other.isActive();
+            other.start(1000);
+            focustimeraus();
+            stoppedByCall = !d.FocusTimer->isActive() && !other.isActive();
+        });
+        QVERIFY(runningWhenShown);
+        QVERIFY(otherStoppedOnShow);
+        QVERIFY(stoppedByCall);
+        QVERIFY(!gesamtstatistikDialog().FocusTimer->isActive());
     }
 
     void texts_data()
