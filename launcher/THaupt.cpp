@@ -53,6 +53,10 @@ void THaupt::showEvent(QShowEvent *event)
 {
     FormShow();
     QDialog::showEvent(event);
+    // Take the keyboard at once, as a program started from a medium should, so that Enter
+    // and the Alt letters work before anything is clicked, with or without a window manager
+    // that would hand the focus over.
+    activateWindow();
 }
 
 void THaupt::FormShow()
