@@ -7,8 +7,9 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Set before the application object exists, so that the window system takes it too.
     QCoreApplication::setApplicationName(QStringLiteral("Tavok (Autostart)"));
+    QApplication app(argc, argv);
     THaupt window(QCoreApplication::applicationDirPath());
     window.show();
     return app.exec();

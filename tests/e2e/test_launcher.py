@@ -42,6 +42,10 @@ def test_enter_starts_the_installer_and_ends_the_launcher():
         wid = t.window("Tavok")
         # No window manager: the window stands exactly where the launcher centred it.
         assert t.geometry(wid) == ((1024 - 503) // 2, (768 - 247) // 2, 503, 247), t.geometry(wid)
+        # The application title reaches the window system; the size is fixed, so no maximising.
+        assert '"Tavok (Autostart)"' in t.xprop(wid, "WM_CLASS"), t.xprop(wid, "WM_CLASS")
+        hints = t.xprop(wid, "WM_NORMAL_HINTS")
+        assert "minimum size: 503 by 247" in hints and "maximum size: 503 by 247" in hints, hints
         time.sleep(0.3)
         if os.environ.get("TAVOK_SCREENSHOTS"):
             t.screenshot(os.path.join(DOCS, "launcher.png"), crop=t.geometry(wid))
