@@ -1,8 +1,10 @@
 """The installation medium: built by the build, installed by Setup_Tavok into a prefix, the
 installed Tavok started from there with a fresh HOME, updated in place and removed again."""
 import os
+import struct
 import subprocess
 import time
+from xml.etree import ElementTree
 
 from harness import Tavok, run_tests, wait_for
 
@@ -20,6 +22,18 @@ def build_medium():
                  f"tavok/share/icons/hicolor/48x48/apps/{APP_ID}.png",
                  f"tavok/share/icons/hicolor/scalable/apps/{APP_ID}.svg", "tavok/share/man/man1/tavok-stats.1"):
         assert os.path.isfile(os.path.join(MEDIUM, name)), name
+    # Every icon has the size its folder says; the scalable one is an SVG document.
+    hicolor = os.path.join(MEDIUM, "tavok", "share", "icons", "hicolor")
+    sizes = [d for d in os.listdir(hicolor) if d != "scalable"]
+    assert len(sizes) >= 6, sizes
+    for folder in sizes:
+        with open(os.path.join(hicolor, folder, "apps", f"{APP_ID}.png"), "rb") as f:
+            head = f.read(24)
+        assert head[:8] == b"\x89PNG\r\n\x1a\n", folder
+        width, height = struct.unpack(">II", head[16:24])
+        assert folder == f"{width}x{height}" and width == height, (folder, width, height)
+    svg = ElementTree.parse(os.path.join(hicolor, "scalable", "apps", f"{APP_ID}.svg")).getroot()
+    assert svg.tag == "{http://www.w3.org/2000/svg}svg" and len(svg) > 0
 
 
 def setup(t, *args):
