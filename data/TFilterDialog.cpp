@@ -4,7 +4,10 @@
 #include "shell/UserHistory.h"
 #include "shell/options/WordTables.h"
 #include "ui/Meldungsfenster.h"
+#include "ui/PageLayout.h"
 #include "ui/PictureButton.h"
+#include "ui/PrintOutcomeMessage.h"
+#include "ui/ReportPrinter.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -17,7 +20,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -281,41 +283,40 @@ void TFilterDialog::druckbuttonClick()
         return;
     repaint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const SessionState &session = programState().session;
-    m_footer = chartFooter(session.UserFileName, session.lastRun);
-
-    QPrinter printer(QPrinter::HighResolution);
-    if (printer.printerName().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(programState().env.BasisPfad + QStringLiteral("Grafik.pdf"));
-    }
-    const bool printed = printChart(printer);
+    const ProgramState &state = programState();
+    m_footer = chartFooter(state.session.UserFileName, state.session.lastRun);
+    PrintJob job = printJob();
+    job.pdfFolder = state.env.BasisPfad;
+    const PrintOutcome outcome = printDocument(job);
     m_footer.clear();
     QGuiApplication::restoreOverrideCursor();
-    // This notice is German in both languages.
-    if (printed)
-        Meldungsfenster(QStringLiteral("Die Grafik wurde gedruckt."), QStringLiteral("Hinweis"), false, true, 4);
+    // The confirmation is German in both languages.
+    showPrintOutcome(outcome, QStringLiteral("Die Grafik wurde gedruckt."), QStringLiteral("Hinweis"),
+                     tr("Die Grafik konnte nicht gedruckt werden."));
 }
 
-bool TFilterDialog::printChart(QPagedPaintDevice &device)
+PrintJob TFilterDialog::printJob()
 {
-    QPageLayout layout = device.pageLayout();
-    layout.setOrientation(QPageLayout::Landscape);
-    device.setPageLayout(layout);
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const QRect page = painter.viewport();
-    QFont footerFont(QStringLiteral("Arial"));
-    footerFont.setPointSize(10);
-    painter.setFont(footerFont);
-    const int footerHeight = QFontMetrics(footerFont, &device).height() * 2;
-    const QRect chartRect(page.left(), page.top(), page.width(), page.height() - footerHeight);
-    if (!m_bars.isEmpty())
-        Chart1->render(&painter, chartRect, Chart1->viewport()->rect());
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(page.left(), chartRect.bottom(), page.width(), footerHeight), Qt::AlignCenter, m_footer);
-    return painter.end();
+    PrintJob job;
+    job.documentName = QStringLiteral("Tavok - ") + windowTitle();
+    job.orientation = QPageLayout::Landscape;
+    job.pdfBaseName = programState().session.UserFileName;
+    job.paintPage = [this](QPainter &painter, int, int) {
+        // The area inside the margins of a landscape A4 page.
+        const QPaintDevice *device = painter.device();
+        const QSizeF contentMm(297.0 - 30.0, 210.0 - 30.0);
+        const QRect page(0, 0, int(PageLayout::toDevice(contentMm.width(), device->logicalDpiX())),
+                         int(PageLayout::toDevice(contentMm.height(), device->logicalDpiY())));
+        QFont footerFont = pageFont(10, false);
+        painter.setFont(footerFont);
+        const int footerHeight = int(QFontMetricsF(footerFont, device).height() * 2);
+        const QRect chartRect(page.left(), page.top(), page.width(), page.height() - footerHeight);
+        if (!m_bars.isEmpty())
+            Chart1->render(&painter, chartRect, Chart1->viewport()->rect());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(page.left(), chartRect.bottom(), page.width(), footerHeight), Qt::AlignCenter, m_footer);
+    };
+    return job;
 }
 
 void TFilterDialog::okbuttonClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ProgressChart.h"
+#include "ui/ReportPrinter.h"
 #include "ui/TOwnFenster.h"
 
 class PictureButton;
@@ -9,7 +10,6 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
-class QPagedPaintDevice;
 class QStackedBarSeries;
 class QValueAxis;
 
@@ -50,8 +50,8 @@ public:
     void okbuttonClick();
     void cancelbuttonClick();
 
-    // Paints the chart with its footer on a page of `device` in landscape orientation.
-    bool printChart(QPagedPaintDevice &device);
+    // The chart with its footer as a landscape page.
+    PrintJob printJob();
 
 protected:
     void FormShow() override;

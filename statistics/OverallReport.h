@@ -5,14 +5,11 @@
 // captions) and a detail band of 6.9 mm per record of the print table.
 
 #include "statistics/PrintTable.h"
+#include "ui/PageLayout.h"
 
 #include <QList>
-#include <QPageLayout>
 #include <QString>
 #include <array>
-
-class QPagedPaintDevice;
-class QPainter;
 
 struct OverallReportContent {
     QString name;                    // `Name`: the user file name with its ending
@@ -24,9 +21,7 @@ struct OverallReportContent {
 namespace OverallReportLayout {
 constexpr double HeaderBandMm = 19.8;
 constexpr double DetailBandMm = 6.9;
-constexpr double MarginMm = 15.0;
 
-QPageLayout pageLayout();
 // Records that fit below the header band of one page.
 int recordsPerPage();
 // Pages for a number of records; an empty table still gives its one page.
@@ -39,7 +34,7 @@ std::array<QString, 8> overallReportCaptions();
 // "<svdate> - <svtime>"
 QString overallReportTime(const QString &svdate, const QString &svtime);
 
-// Paints all pages on a painter that is active on `device`, whose page layout is
-// OverallReportLayout::pageLayout(); starts a new page on the device after each full one.
-// Returns false when a new page could not be started.
-bool paintOverallReport(QPainter &painter, QPagedPaintDevice &device, const OverallReportContent &content);
+// Page `index` of the report. Its labels carry the design names: `Name`, `Zeit`, `QRLabel1`..
+// `QRLabel8`, and per record `QRDBText1`..`QRDBText8` followed by "#" and the record's row on
+// the page (from 0).
+PageLayout overallReportPage(const OverallReportContent &content, int index);

@@ -1,38 +1,34 @@
 #include "statistics/TGesamtReport.h"
 
-#include "shell/ProgramState.h"
-
 #include <QPainter>
-#include <QPrinter>
 
 TGesamtReport::TGesamtReport()
     : QRLabel(overallReportCaptions())
 {
 }
 
-OverallReportContent TGesamtReport::content(const QString &tablePath) const
+PrintJob TGesamtReport::job(const QString &tablePath) const
 {
-    return {Name, Zeit, QRLabel, PrintTable::read(tablePath)};
+    const OverallReportContent content{Name, Zeit, QRLabel, PrintTable::read(tablePath)};
+    PrintJob job;
+    job.documentName = QStringLiteral("Tavok - ") + Name;
+    job.orientation = QPageLayout::Portrait;
+    job.pageCount = OverallReportLayout::pageCount(int(content.records.size()));
+    job.paintPage = [content](QPainter &painter, int index, int) { overallReportPage(content, index).paint(painter); };
+    job.pdfBaseName = Name;
+    return job;
 }
 
-bool TGesamtReport::printTo(QPagedPaintDevice &device, const QString &tablePath) const
+PrintOutcome TGesamtReport::printTable(const QString &tablePath, const QString &pdfFolder) const
 {
-    device.setPageLayout(OverallReportLayout::pageLayout());
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const bool done = paintOverallReport(painter, device, content(tablePath));
-    return painter.end() && done;
+    PrintJob j = job(tablePath);
+    j.pdfFolder = pdfFolder;
+    return printDocument(j);
 }
 
-bool TGesamtReport::printTable(const QString &tablePath)
+PrintOutcome TGesamtReport::printTableToPdf(const QString &tablePath, const QString &pdfPath) const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (printer.printerName().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(programState().env.BasisPfad + QStringLiteral("Gesamtstatistik.pdf"));
-    }
-    return printTo(printer, tablePath);
+    return printToPdf(job(tablePath), pdfPath);
 }
 
 TGesamtReport &gesamtReport()

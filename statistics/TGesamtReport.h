@@ -1,11 +1,10 @@
 #pragma once
 
 #include "statistics/OverallReport.h"
+#include "ui/ReportPrinter.h"
 
 #include <QString>
 #include <array>
-
-class QPagedPaintDevice;
 
 // The printed list of the overall statistics, bound to the print table. Its column captions
 // are set once at start-up for the language (ApplyCaptions); `Name` and `Zeit` before each print.
@@ -18,15 +17,13 @@ public:
     QString Zeit;
 
     // Reads the records of the print table at tablePath and prints them at once on the
-    // default printer (a PDF in the data folder when there is none). False when nothing could
-    // be printed.
-    bool printTable(const QString &tablePath);
-
-    // The pages for the records of the print table on a device set to the report's page layout.
-    bool printTo(QPagedPaintDevice &device, const QString &tablePath) const;
+    // default printer, or into a PDF in pdfFolder when there is none.
+    PrintOutcome printTable(const QString &tablePath, const QString &pdfFolder) const;
+    // The same pages into the PDF file at pdfPath.
+    PrintOutcome printTableToPdf(const QString &tablePath, const QString &pdfPath) const;
 
 private:
-    OverallReportContent content(const QString &tablePath) const;
+    PrintJob job(const QString &tablePath) const;
 };
 
 // The one report, created at start-up and kept to the end.

@@ -11,6 +11,7 @@
 #include "statistics/TGesamtReport.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
+#include "ui/PrintOutcomeMessage.h"
 
 #include <QDate>
 #include <QCursor>
@@ -255,10 +256,9 @@ void TGesamtstatistikDialog::druckbuttonClick()
     TGesamtReport &report = gesamtReport();
     report.Name = state.session.UserFileName;
     report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
-    const bool printed = report.printTable(tablePath);
+    const PrintOutcome outcome = report.printTable(tablePath, state.env.BasisPfad);
     QGuiApplication::restoreOverrideCursor();
-    if (printed)
-        Meldungsfenster(tr("Die Statistik wurde gedruckt."), tr("Hinweis"), false, true, 4);
+    showPrintOutcome(outcome, tr("Die Statistik wurde gedruckt."), tr("Hinweis"), tr("Die Statistik konnte nicht gedruckt werden."));
 }
 
 void TGesamtstatistikDialog::okbuttonClick()

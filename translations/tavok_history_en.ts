@@ -87,6 +87,10 @@
             <source>Hinweis</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>Die Statistik konnte nicht gedruckt werden.</source>
+            <translation>The statistics could not be printed.</translation>
+        </message>
     </context>
     <context>
         <name>GesamtstatistikbuttonClick</name>
@@ -179,6 +183,21 @@
         <message>
             <source>Soll die Grafik gedruckt werden?</source>
             <translation>Do you want to print the chart?</translation>
+        </message>
+        <message>
+            <source>Die Grafik konnte nicht gedruckt werden.</source>
+            <translation>The chart could not be printed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintOutcomeMessage</name>
+        <message>
+            <source>Hinweis</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Fehler</source>
+            <translation>Error</translation>
         </message>
     </context>
 </TS>

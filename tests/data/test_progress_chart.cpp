@@ -303,7 +303,7 @@ private slots:
     }
 
     // The printed chart is a landscape page whose footer names the file's last run, whichever
-    // runs were drawn; the notice after it is German in both languages.
+    // runs were drawn.
     void print_data()
     {
         QTest::addColumn<int>("language");
@@ -315,8 +315,6 @@ private slots:
         QFETCH(int, language);
         LanguageScope scope(language);
         useFile(sevenRuns());
-        const QString pdf = m_dir.filePath(QStringLiteral("Grafik.pdf"));
-        QFile::remove(pdf);
         TFilterDialog &d = filterDialog();
         QStringList asked;
         runModal(d, [&d] { return d.exec(); }, [&] {
@@ -328,7 +326,10 @@ private slots:
             asked = MeldungsfensterAnswers::askedTexts();
             d.done(1);
         });
-        QCOMPARE(asked.value(1), QStringLiteral("Die Grafik wurde gedruckt."));
+        // No printer here: the page went into a PDF in the data folder, and the notice names it.
+        QVERIFY2(asked.value(1).startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")), qPrintable(asked.value(1)));
+        const QString pdf = asked.value(1).section(u'\n', 1);
+        QVERIFY(pdf.startsWith(m_dir.path()));
         QVERIFY(QFile::exists(pdf));
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});

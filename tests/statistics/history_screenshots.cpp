@@ -19,7 +19,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -97,11 +96,7 @@ int main(int argc, char *argv[])
     report.Name = state.session.UserFileName;
     report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
     const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(300);
-        ok = report.printTo(writer, table) && ok;
-    }
+    ok = report.printTableToPdf(table, pdf).status == PrintOutcome::SavedAsPdf && ok;
     const QString page = docs.filePath(QStringLiteral("overall-report-page"));
     ok = QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
                                                         QStringLiteral("-singlefile"), pdf, page}) == 0 && ok;

@@ -275,7 +275,11 @@ private slots:
         QCOMPARE(second.size(), 2);
         QCOMPARE(zeitSecond, QStringLiteral("04.01.2020 - 14.07")); // the list was read again
         QCOMPARE(asked.count(QStringLiteral("Soll die Statistik gedruckt werden?")), 4);
-        QCOMPARE(asked.count(QStringLiteral("Die Statistik wurde gedruckt.")), 3);
+        // No printer here: each print went into a PDF in the data folder, and the notice names it.
+        const QStringList notices = asked.filter(QStringLiteral("Es ist kein Drucker eingerichtet."));
+        QCOMPARE(notices.size(), 3);
+        for (const QString &notice : notices)
+            QVERIFY2(QFile::exists(notice.section(u'\n', 1)), qPrintable(notice));
         QVERIFY(QFile::exists(table));
     }
 

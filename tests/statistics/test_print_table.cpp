@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -197,11 +196,7 @@ private slots:
         report.Name = QStringLiteral("anna.dat");
         report.Zeit = overallReportTime(QStringLiteral("05.11.2003"), QStringLiteral("14.07"));
         const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
-        {
-            QPdfWriter writer(pdf);
-            writer.setResolution(600);
-            QVERIFY(report.printTo(writer, table));
-        }
+        QCOMPARE(report.printTableToPdf(table, pdf).status, PrintOutcome::SavedAsPdf);
         QCOMPARE(pdfPages(pdf), pages);
         int listed = 0;
         for (int page = 1; page <= pages; ++page) {
