@@ -5,6 +5,8 @@
 #include "shell/options/WordTables.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PageLayout.h"
+#include "ui/DialogKeys.h"
+#include "ui/DialogLook.h"
 #include "ui/PictureButton.h"
 #include "ui/PrintOutcomeMessage.h"
 #include "ui/ReportPrinter.h"
@@ -25,19 +27,10 @@
 
 namespace {
 
-const QColor PanelColour(82, 190, 160);
 const QColor ChartColour(215, 250, 240);
 const QColor MeanColour(140, 158, 242);
 const QColor DeviationColour(134, 242, 202);
 const QRect ChartArea(10, 70, 700, 392);
-
-QFont arialBold(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
 
 QLabel *label(const char *name, const QRect &geometry, QWidget *parent)
 {
@@ -60,7 +53,7 @@ PictureButton *button(PictureButton *b, const char *name, QPoint at)
 {
     b->setObjectName(QLatin1String(name));
     b->move(at);
-    b->setFont(arialBold(13));
+    b->setFont(DialogLook::arialBold(13));
     return b;
 }
 
@@ -115,16 +108,13 @@ TFilterDialog::TFilterDialog(QWidget *parent)
     : TOwnFenster(parent)
 {
     setObjectName(QStringLiteral("TFilterDialog"));
-    setFont(arialBold(13));
+    setFont(DialogLook::arialBold(13));
     setKeyPreview(true);
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(720, 520);
-    QPalette pal = ppp->palette();
-    pal.setColor(QPalette::Window, PanelColour);
-    ppp->setPalette(pal);
-    ppp->setAutoFillBackground(true);
+    DialogLook::fill(ppp, DialogLook::PanelColour);
 
     NL1 = label("NL1", QRect(20, 10, 210, 18), ppp);
     TypCombo = combo("TypCombo", QRect(20, 30, 210, 26), ppp);
@@ -139,7 +129,7 @@ TFilterDialog::TFilterDialog(QWidget *parent)
     FehlerLabel = label("FehlerLabel", ChartArea, ppp);
     FehlerLabel->setAlignment(Qt::AlignCenter);
     FehlerLabel->setWordWrap(true);
-    FehlerLabel->setFont(arialBold(28));
+    FehlerLabel->setFont(DialogLook::arialBold(28));
     QPalette errorPal = FehlerLabel->palette();
     errorPal.setColor(QPalette::Window, ChartColour);
     errorPal.setColor(QPalette::WindowText, QColor(64, 128, 128));
@@ -331,17 +321,12 @@ void TFilterDialog::cancelbuttonClick()
 
 bool TFilterDialog::keyPreview(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int result = dialogKeyResult(event);
+    if (result == 1)
         okbuttonClick();
-        return true;
-    case Qt::Key_Escape:
+    else if (result == 2)
         cancelbuttonClick();
-        return true;
-    default:
-        return false;
-    }
+    return result != 0;
 }
 
 TFilterDialog &filterDialog(QWidget *parent)

@@ -10,6 +10,8 @@
 #include "statistics/SummaryLineModel.h"
 #include "statistics/TGesamtReport.h"
 #include "ui/Meldungsfenster.h"
+#include "ui/DialogKeys.h"
+#include "ui/DialogLook.h"
 #include "ui/PictureButton.h"
 #include "ui/PrintOutcomeMessage.h"
 
@@ -28,27 +30,11 @@ namespace {
 constexpr int FocusReturnMs = 250;
 constexpr std::array<int, 9> ColumnWidths = {43, 61, 200, 50, 47, 58, 54, 46, 50};
 
-QFont arialBold(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
-
-void fill(QWidget *w, const QColor &background)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 PictureButton *button(PictureButton *b, const char *name, int x, int y, const QColor &captionColour)
 {
     b->setObjectName(QLatin1String(name));
     b->move(x, y);
-    b->setFont(arialBold(13));
+    b->setFont(DialogLook::arialBold(13));
     b->setCaptionColour(captionColour);
     return b;
 }
@@ -59,23 +45,23 @@ TGesamtstatistikDialog::TGesamtstatistikDialog(QWidget *parent)
     : TOwnFenster(parent)
 {
     setObjectName(QStringLiteral("TGesamtstatistikDialog"));
-    setFont(arialBold(13));
+    setFont(DialogLook::arialBold(13));
     setKeyPreview(true);
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(640, 460);
-    fill(ppp, QColor(82, 190, 160));
+    DialogLook::fill(ppp, DialogLook::PanelColour);
 
     auto *lightArea = new QWidget(ppp);
     lightArea->setObjectName(QStringLiteral("Hintergrund"));
     lightArea->setGeometry(10, 8, 623, 402);
-    fill(lightArea, QColor(215, 250, 240));
+    DialogLook::fill(lightArea, QColor(215, 250, 240));
 
     NameLabel = new QLabel(ppp);
     NameLabel->setObjectName(QStringLiteral("NameLabel"));
     NameLabel->setGeometry(20, 18, 600, 19);
-    NameLabel->setFont(arialBold(16));
+    NameLabel->setFont(DialogLook::arialBold(16));
     QPalette namePal = NameLabel->palette();
     namePal.setColor(QPalette::WindowText, QColor(64, 128, 128));
     NameLabel->setPalette(namePal);
@@ -273,17 +259,12 @@ void TGesamtstatistikDialog::cancelbuttonClick()
 
 bool TGesamtstatistikDialog::keyPreview(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int result = dialogKeyResult(event);
+    if (result == 1)
         okbuttonClick();
-        return true;
-    case Qt::Key_Escape:
+    else if (result == 2)
         cancelbuttonClick();
-        return true;
-    default:
-        return false;
-    }
+    return result != 0;
 }
 
 TGesamtstatistikDialog &gesamtstatistikDialog(QWidget *parent)

@@ -179,7 +179,7 @@ private slots:
         useFile(QStringLiteral("bert.dat"), blockText("01.01.2020", "/", "", {}) + broken);
         QStringList lines;
         int opened = 0;
-        openAndRun([&](TGesamtstatistikDialog &d) {
+        const int result = openAndRun([&](TGesamtstatistikDialog &d) {
             lines = d.Lines->lines();
             d.showSingleRun = [&] { ++opened; };
             for (int row = 0; row < d.Lines->rowCount(); ++row) {
@@ -192,6 +192,7 @@ private slots:
         });
         QCOMPARE(lines, (QStringList{"-;-;Keine Daten vorhanden;0;0;0;0;0;0", "Datenfehler"}));
         QCOMPARE(opened, 0);
+        QCOMPARE(result, 1); // Enter
     }
 
     void noDialog_data()
