@@ -3,6 +3,7 @@
 #include "data/TDaten.h"
 #include "exercise/FramePainter.h"
 #include "exercise/RunScreenLayout.h"
+#include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
 
@@ -11,9 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -65,16 +63,6 @@ int keyCodeOf(const QKeyEvent *event)
     }
 }
 
-// Waits until the X server has carried out every request sent so far, the picture's
-// pixels among them: one round trip, well below a millisecond on a local display.
-void waitForDisplay()
-{
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (xcb_connection_t *connection = x11->connection())
-            free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-}
-
 } // namespace
 
 TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
@@ -91,7 +79,11 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     const ProgramState &state = programState();
     const int width = state.env.ScreenWidth;
     const int height = state.env.ScreenHeight;
-    setGeometry(state.env.WorkingLeft, state.env.WorkingTop, width, height);
+    const QRect workingArea(state.env.WorkingLeft, state.env.WorkingTop, width, height);
+    if (state.env.Windowed)
+        setGeometry(workingArea);
+    else
+        platform::prepareFullScreen(this, workingArea);
     setFixedSize(width, height);
 
     const RunScreenLayout layout = computeRunScreenLayout(
@@ -188,19 +180,17 @@ void TDurchgangDialog::FormShow()
     m_controller.startRun();
 }
 
-void TDurchgangDialog::hideEvent(QHideEvent *event)
-{
-    DerTimer->stop();
-    unsetCursor();
-    QDialog::hideEvent(event);
-}
-
 void TDurchgangDialog::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
-    // A held key repeats: only its first press counts.
-    if (event->isAutoRepeat())
+    // A held key repeats: only its first press counts. While no trial is open, the repeats of
+    // a key held from before (even from before this screen opened) keep the next picture back
+    // like the first press; they never answer.
+    if (event->isAutoRepeat()) {
+        if (!m_controller.answerOpen())
+            m_controller.directionInput(keyCodeOf(event));
         return;
+    }
     m_controller.keyDown(keyCodeOf(event));
 }
 
@@ -265,7 +255,9 @@ void TDurchgangDialog::showStimulus(int picture)
     m_changedWithStimulus += Mitte->geometry();
     backpanel->repaint(m_changedWithStimulus);
     m_changedWithStimulus = QRegion();
-    waitForDisplay();
+    // Only once the display has carried out the paint (one round trip, well below a
+    // millisecond on a local display) is the picture on the screen.
+    platform::waitForDisplay();
     m_controller.stimulusPainted();
     emit stimulusOnScreen(picture);
 }
@@ -328,5 +320,6 @@ void TDurchgangDialog::showEscapeMessage(const QString &text, const QString &cap
 void TDurchgangDialog::closeScreen(int result)
 {
     DerTimer->stop();
+    unsetCursor();
     done(result);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QWindow;
+
+// The window-system calls behind platform/WindowSystem.h, one implementation per window system
+// (NativeWindowX11.cpp, or NativeWindowPlain.cpp doing nothing), chosen by the build.
+namespace platform::native {
+
+// Whether the calls below reach a window system.
+bool available();
+// Writes the owner of a native window (WM_TRANSIENT_FOR on X11).
+void setOwner(QWindow *window, quint32 owner);
+// The owner the window system holds; 0 for none.
+quint32 owner(QWindow *window);
+// Adds the skip-taskbar and skip-pager states.
+void addSkipTaskbar(QWindow *window);
+// Whether the window's state holds the named one ("_NET_WM_STATE_FULLSCREEN", ...).
+bool hasState(QWindow *window, const char *state);
+// One round trip to the display.
+void roundTrip();
+
+} // namespace platform::native
