@@ -6,6 +6,7 @@
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
+#include "ui/WorkingAreaScreen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -79,11 +80,7 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     const ProgramState &state = programState();
     const int width = state.env.ScreenWidth;
     const int height = state.env.ScreenHeight;
-    const QRect workingArea(state.env.WorkingLeft, state.env.WorkingTop, width, height);
-    if (state.env.Windowed)
-        setGeometry(workingArea);
-    else
-        platform::prepareFullScreen(this, workingArea);
+    coverWorkingArea(this);
     setFixedSize(width, height);
 
     const RunScreenLayout layout = computeRunScreenLayout(

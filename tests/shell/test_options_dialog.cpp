@@ -68,13 +68,15 @@ private slots:
         LanguageScope scope(language);
         TOptionenDialog &d = optionenDialog();
         QString seenCaption, seenCheck, seenConfirm, seenCancel;
-        runModal(d, [&] { return d.exec(); }, [&] {
+        DialogAnswers::reset();
+        DialogAnswers::setNext(d.objectName(), 2, [&](QDialog &) {
             seenCaption = d.windowTitle();
             seenCheck = d.Joycheck->text();
             seenConfirm = d.cancelbutton->text();
             seenCancel = d.okbutton->text();
-            d.done(2);
         });
+        QCOMPARE(d.exec(), 2);
+        DialogAnswers::reset();
         QCOMPARE(seenCaption, caption);
         QCOMPARE(seenCheck, check);
         QCOMPARE(seenConfirm, QStringLiteral("OK")); // the same in both languages
