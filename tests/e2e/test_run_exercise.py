@@ -133,6 +133,33 @@ def test_a_held_key_keeps_the_next_picture_away_and_never_answers_it():
         assert t.wait_exit(5) == 0
 
 
+def test_an_arrow_held_when_the_run_starts_keeps_the_first_picture_back():
+    with Tavok(["win"], env=RUN_LOG) as t:
+        t.main_screen_ready()
+        maps = t.window_count("THaupt")
+        x, y = group_button_centre(t, 1)
+        t.move(x, y)
+        t.key_down("Left")
+        try:
+            t.x("xdotool", "click", "1")
+            def paused_twice():
+                return len([e for k, e in timing_events(t.stderr()) if k == "phase end" and e["phase"] == "Pause"]) >= 2
+            wait_for(paused_twice, timeout=10, what="the held key keeping the first picture back")
+            assert not [e for k, e in timing_events(t.stderr()) if k == "stimulus painted"]
+        finally:
+            t.key_up("Left")
+        released = time.monotonic_ns()
+        first = wait_for_event(t, "stimulus painted", 1, timeout=3)
+        assert first["trial"] == 1 and 0 < first["mono_ns"] - released < 800_000_000
+        assert not [e for k, e in timing_events(t.stderr()) if k == "answer received"], "repeats never answer"
+        t.key("Escape")
+        t.window("Hinweis", timeout=5)
+        t.key("Return")
+        back_on_main_screen(t, maps)
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
 def test_a_trial_in_every_screen_class():
     for width, height, group in ((640, 480, 1), (800, 600, 2), (1024, 768, 1)):
         with Tavok(["debug", str(width), str(height)], env=RUN_LOG) as t:
