@@ -104,6 +104,7 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     QCOMPARE(shownLabel, label);
     QCOMPARE(programState().session.runSettings.group, group);
     QCOMPARE(driver.notices().size(), 1);
+    QVERIFY2(driver.notices()[0].contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(driver.notices()[0]));
     QCOMPARE(programState().session.lastRun, previousRun());
     QVERIFY(!programState().session.runUnsaved);
 }
