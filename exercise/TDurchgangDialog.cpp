@@ -80,13 +80,18 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     const ProgramState &state = programState();
     const int width = state.env.ScreenWidth;
     const int height = state.env.ScreenHeight;
-    coverWorkingArea(this);
-    setFixedSize(width, height);
+    // Where the window covers a larger screen (the working area centred, black around it),
+    // everything of the run stands in the working area inside it.
+    const QRect areaInWindow = coverWorkingArea(this);
+    setFixedSize(geometry().size());
+    m_area = new QWidget(this);
+    m_area->setFocusPolicy(Qt::NoFocus);
+    m_area->setGeometry(areaInWindow);
 
     const RunScreenLayout layout = computeRunScreenLayout(
         state.env.ScreenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
 
-    auto *panel = makeLabel(QStringLiteral("backpanel"), this);
+    auto *panel = makeLabel(QStringLiteral("backpanel"), m_area);
     setColours(panel, Qt::black);
     panel->setGeometry(layout.backpanel);
     panel->setPixmap(m_haupt.pixmap(AnswerBackgroundPicture));
@@ -107,7 +112,7 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
                                QStringLiteral("oklabel4")};
     std::array<QLabel *, 4> made{};
     for (int i = 0; i < 4; ++i) {
-        made[i] = makeLabel(barNames[i], this);
+        made[i] = makeLabel(barNames[i], m_area);
         setColours(made[i], QColor(255, 0, 0));
         made[i]->setGeometry(layout.bars[i]);
         made[i]->hide();
@@ -117,20 +122,20 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     OKlabel3 = made[2];
     oklabel4 = made[3];
 
-    SpielartLabel = makeLabel(QStringLiteral("SpielartLabel"), this);
+    SpielartLabel = makeLabel(QStringLiteral("SpielartLabel"), m_area);
     SpielartLabel->setFont(arialBold(layout.typeLabelPointSize));
     QPalette typePalette = SpielartLabel->palette();
     typePalette.setColor(QPalette::WindowText, QColor(196, 253, 228));
     SpielartLabel->setPalette(typePalette);
     SpielartLabel->move(layout.typeLabelTopLeft);
 
-    Zeitlabel = makeLabel(QStringLiteral("Zeitlabel"), this);
+    Zeitlabel = makeLabel(QStringLiteral("Zeitlabel"), m_area);
     Zeitlabel->setFont(arialBold(layout.labelPointSize));
     setColours(Zeitlabel, Qt::black, QColor(255, 255, 0));
     Zeitlabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Zeitlabel->setGeometry(layout.timeLabel);
 
-    Countlabel = makeLabel(QStringLiteral("Countlabel"), this);
+    Countlabel = makeLabel(QStringLiteral("Countlabel"), m_area);
     Countlabel->setFont(arialBold(layout.labelPointSize));
     setColours(Countlabel, Qt::black, QColor(0, 255, 255));
     Countlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -203,7 +208,9 @@ void TDurchgangDialog::keyReleaseEvent(QKeyEvent *event)
 void TDurchgangDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintFrame(painter, daten().SchemeBMPliste, width(), height(), true, programState().env.ScreenWidth);
+    painter.translate(m_area->pos());
+    paintFrame(painter, daten().SchemeBMPliste, m_area->width(), m_area->height(), true,
+               programState().env.ScreenWidth);
 }
 
 void TDurchgangDialog::reject()

@@ -88,6 +88,7 @@ private:
     const BitmapList &m_haupt;
     ElapsedTimerClock m_clock;
     RunController m_controller;
+    QWidget *m_area = nullptr; // the working area inside the window
     bool m_started = false;
     QRegion m_changedWithStimulus; // in backpanel's coordinates
 };

@@ -3,15 +3,20 @@
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 
-#include <QRect>
+#include <QScreen>
 #include <QWidget>
 
-void coverWorkingArea(QWidget *window)
+QRect coverWorkingArea(QWidget *window)
 {
     const ProgramEnvironment &env = programState().env;
     const QRect workingArea(env.WorkingLeft, env.WorkingTop, env.ScreenWidth, env.ScreenHeight);
-    if (env.Windowed)
+    const QScreen *screen = window->screen();
+    const QRect screenArea = screen ? screen->geometry() : workingArea;
+    const bool centred = env.WorkingLeft != 0 || env.WorkingTop != 0;
+    if (env.Windowed || (!centred && workingArea != screenArea)) {
         window->setGeometry(workingArea);
-    else
-        platform::prepareFullScreen(window, workingArea);
+        return QRect(QPoint(0, 0), workingArea.size());
+    }
+    platform::prepareFullScreen(window, screenArea);
+    return workingArea.translated(-screenArea.topLeft());
 }

@@ -2,8 +2,12 @@
 
 class QWidget;
 
-// Places a window that covers the working area (the run screen, the instruction screen) over
-// it. Without "win" the window asks the window system for full screen on its next show when
-// the working area is the whole screen, so a window manager keeps it above panels and docks.
-// Call before show() / exec().
-void coverWorkingArea(QWidget *window);
+#include <QRect>
+
+// Places a window that shows the working area (the run screen, the instruction screen) the way
+// the main screen is shown. Without "win", where the main screen covers the whole screen (the
+// working area fills it, or it is centred on it with black around), the window covers the
+// whole screen too and asks the window system for full screen on its next show, so a window
+// manager keeps it above panels and docks. Otherwise it covers just the working area.
+// Returns where the working area lies inside the window. Call before show() / exec().
+QRect coverWorkingArea(QWidget *window);

@@ -63,22 +63,22 @@ def test_main_window_is_full_screen_above_the_panel_and_closes_with_its_steps():
 
 
 def test_run_screen_is_full_screen_above_the_panel():
-    size = SCREENS[0]
-    with Desktop(*size) as desktop, Tavok([], display=desktop, env=RUN_LOG) as t:
-        t.main_screen_ready()
-        t.click_control("THaupt", "Tor1")
-        t.window_shown("TDurchgangDialog")
-        wait_for_event(t, "stimulus painted", 1)
-        run = covering_run_screen(t, size)
-        wait_for(lambda: "_NET_WM_STATE_FULLSCREEN" in net_wm_state(t, run), what="run screen full screen")
-        assert "_NET_WM_STATE_SKIP_TASKBAR" in net_wm_state(t, run), net_wm_state(t, run)
-        wait_for(lambda: panel_hidden(t, desktop), what="the panel covered by the run screen")
-        t.key("Escape")
-        t.window("Hinweis", timeout=5)
-        t.key("Return")
-        assert t.wait_no_window("Hinweis", 5)
-        t.x("wmctrl", "-c", "Valdorn")
-        assert t.wait_exit(10) == 0
+    for size in SCREENS:
+        with Desktop(*size) as desktop, Tavok([], display=desktop, env=RUN_LOG) as t:
+            t.main_screen_ready()
+            t.click_control("THaupt", "Tor1")
+            t.window_shown("TDurchgangDialog")
+            wait_for_event(t, "stimulus painted", 1)
+            run = covering_run_screen(t, size)
+            wait_for(lambda: "_NET_WM_STATE_FULLSCREEN" in net_wm_state(t, run), what=f"{size}: run screen full screen")
+            assert "_NET_WM_STATE_SKIP_TASKBAR" in net_wm_state(t, run), net_wm_state(t, run)
+            wait_for(lambda: panel_hidden(t, desktop), what=f"{size}: the panel covered by the run screen")
+            t.key("Escape")
+            t.window("Hinweis", timeout=5)
+            t.key("Return")
+            assert t.wait_no_window("Hinweis", 5)
+            t.x("wmctrl", "-c", "Valdorn")
+            assert t.wait_exit(10) == 0, size
 
 
 def covering_run_screen(t, size):

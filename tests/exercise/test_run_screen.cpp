@@ -10,6 +10,8 @@
 #include "TestRandom.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -78,6 +80,8 @@ private slots:
     void keys();
     void stopwatchStartsAfterThePaint();
     void escapeEarlyShowsTheNoticeAndDrops();
+    void placedLikeTheMainScreen_data();
+    void placedLikeTheMainScreen();
     void keyHeldFromBeforeHoldsTheFirstPicture();
     void hiddenAndShownAgainTheRunGoesOn();
 };
@@ -238,6 +242,41 @@ void TestRunScreen::escapeEarlyShowsTheNoticeAndDrops()
     QVERIFY2(notices[0].contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(notices[0]));
     QCOMPARE(programState().session.lastRun, previous);
     QVERIFY(programState().session.runUnsaved);
+}
+
+void TestRunScreen::placedLikeTheMainScreen_data()
+{
+    QTest::addColumn<bool>("windowed");
+    QTest::addColumn<QPoint>("workingTopLeft");
+    QTest::addColumn<bool>("coversScreen");
+    QTest::newRow("centred working area: the whole screen") << false << QPoint(40, 20) << true;
+    QTest::newRow("win: just the working area") << true << QPoint(0, 0) << false;
+    QTest::newRow("smaller working area at the top-left: just that") << false << QPoint(0, 0) << false;
+}
+
+// Without "win" the run screen covers what the main screen covers: the whole screen when the
+// working area is centred on it (black around), its pictures in the working area inside.
+void TestRunScreen::placedLikeTheMainScreen()
+{
+    QFETCH(bool, windowed);
+    QFETCH(QPoint, workingTopLeft);
+    QFETCH(bool, coversScreen);
+    const QSize working(640, 480);
+    loadClass(working);
+    programState().env.Windowed = windowed;
+    programState().env.WorkingLeft = workingTopLeft.x();
+    programState().env.WorkingTop = workingTopLeft.y();
+    const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(screenArea.width() > working.width() + workingTopLeft.x());
+    TDurchgangDialog dialog(settings(), nullptr);
+    const RunScreenLayout layout = computeRunScreenLayout(
+        working.width(), working.width(), working.height(),
+        RunScreenPictureSizes::fromLists(daten().HauptBMListe, daten().SchemeBMPliste));
+    QCOMPARE(dialog.geometry(), coversScreen ? screenArea : QRect(workingTopLeft, working));
+    QCOMPARE(bool(dialog.windowState() & Qt::WindowFullScreen), coversScreen);
+    const QPoint areaInWindow = coversScreen ? workingTopLeft : QPoint(0, 0);
+    QCOMPARE(dialog.backpanel->mapTo(&dialog, QPoint(0, 0)), areaInWindow + layout.backpanel.topLeft());
+    QCOMPARE(dialog.Countlabel->mapTo(&dialog, QPoint(0, 0)), areaInWindow + layout.countLabel.topLeft());
 }
 
 // An arrow already held when the screen opens reaches it only as repeats: they keep the first
