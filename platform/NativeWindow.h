@@ -12,12 +12,8 @@ namespace platform::native {
 bool available();
 // Writes the owner of a native window (WM_TRANSIENT_FOR on X11).
 void setOwner(QWindow *window, quint32 owner);
-// The owner the window system holds; 0 for none.
-quint32 owner(QWindow *window);
 // Adds the skip-taskbar and skip-pager states.
 void addSkipTaskbar(QWindow *window);
-// Whether the window's state holds the named one ("_NET_WM_STATE_FULLSCREEN", ...).
-bool hasState(QWindow *window, const char *state);
 // One round trip to the display.
 void roundTrip();
 

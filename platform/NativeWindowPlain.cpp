@@ -10,17 +10,7 @@ bool available()
 
 void setOwner(QWindow *, quint32) {}
 
-quint32 owner(QWindow *)
-{
-    return 0;
-}
-
 void addSkipTaskbar(QWindow *) {}
-
-bool hasState(QWindow *, const char *)
-{
-    return false;
-}
 
 void roundTrip() {}
 

@@ -29,7 +29,7 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
     std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QList<xcb_atom_t> readAtoms(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property)
@@ -63,19 +63,6 @@ void setOwner(QWindow *window, quint32 owner)
     const xcb_window_t w = xcb_window_t(window->winId());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
     xcb_flush(c);
-}
-
-quint32 owner(QWindow *window)
-{
-    xcb_connection_t *c = connection();
-    if (!c || !window)
-        return 0;
-    std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return 0;
-    return *static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
 }
 
 void addSkipTaskbar(QWindow *window)
@@ -115,14 +102,6 @@ void addSkipTaskbar(QWindow *window)
                        reinterpret_cast<const char *>(&ev));
     }
     xcb_flush(c);
-}
-
-bool hasState(QWindow *window, const char *name)
-{
-    xcb_connection_t *c = connection();
-    if (!c || !window)
-        return false;
-    return readAtoms(c, xcb_window_t(window->winId()), atom(c, "_NET_WM_STATE")).contains(atom(c, name));
 }
 
 void roundTrip()

@@ -29,19 +29,9 @@ QWindow *nativeWindow(QWidget *widget)
 
 namespace platform {
 
-bool extrasAvailable()
-{
-    return native::available();
-}
-
 void setHostWindow(qint64 nativeId)
 {
     hostWindowId() = nativeId;
-}
-
-qint64 hostWindow()
-{
-    return hostWindowId();
 }
 
 void prepareTopLevel(QWidget *window)
@@ -77,11 +67,6 @@ void hideTaskbarButton(QWidget *window)
         native::addSkipTaskbar(nativeWindow(window));
 }
 
-bool hasTaskbarButtonHidden(QWidget *window)
-{
-    return native::available() && native::hasState(nativeWindow(window), "_NET_WM_STATE_SKIP_TASKBAR");
-}
-
 void prepareFullScreen(QWidget *window, const QRect &area)
 {
     if (!window)
@@ -93,23 +78,9 @@ void prepareFullScreen(QWidget *window, const QRect &area)
         window->setWindowState(window->windowState() | Qt::WindowFullScreen);
 }
 
-bool hasFullScreenState(QWidget *window)
-{
-    if (!window)
-        return false;
-    if (native::available())
-        return native::hasState(nativeWindow(window), "_NET_WM_STATE_FULLSCREEN");
-    return window->window()->isFullScreen();
-}
-
 void waitForDisplay()
 {
     native::roundTrip();
-}
-
-quint32 ownerOf(QWidget *window)
-{
-    return native::available() ? native::owner(nativeWindow(window)) : 0;
 }
 
 } // namespace platform
