@@ -2,23 +2,41 @@
 
 #include "exercise/TDurchgangDialog.h"
 #include "exercise/TrialPlan.h"
-#include "shell/HostWindow.h"
+#include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 #include "statistics/RunEvaluation.h"
 
-void runExerciseFlow(QWidget *mainWindow, int group)
+namespace {
+
+std::function<void(TDurchgangDialog &)> &runScreenHook()
+{
+    static std::function<void(TDurchgangDialog &)> hook;
+    return hook;
+}
+
+} // namespace
+
+void setRunScreenHook(std::function<void(TDurchgangDialog &)> hook)
+{
+    runScreenHook() = std::move(hook);
+}
+
+int runExerciseFlow(QWidget *mainWindow, int group)
 {
     ProgramState &state = programState();
     state.session.runSettings.group = group;
     const RunSettings settings = state.session.runSettings;
 
     auto *screen = new TDurchgangDialog(settings, mainWindow);
-    applyHostWindow(screen);
+    platform::prepareTopLevel(screen);
     screen->setTypeLabel(
         WordTables::at(state.env.words.AttributeNames, attendedAttribute({settings.group, settings.version})));
+    if (runScreenHook())
+        runScreenHook()(*screen);
     const int result = screen->exec();
     delete screen;
 
     if (result == 1)
         evaluateRun(state.session.lastRun);
+    return result;
 }

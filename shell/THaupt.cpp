@@ -2,6 +2,7 @@
 
 #include "data/TDaten.h"
 #include "exercise/ExerciseFlow.h"
+#include "platform/WindowSystem.h"
 #include "shell/DisplayMode.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/OverallStatisticsSteps.h"
@@ -12,15 +13,15 @@
 #include "shell/options/OptionsFile.h"
 #include "shell/options/OptionsSteps.h"
 #include "shell/options/WordTables.h"
-#include "shell/AppControl.h"
 #include "statistics/OverallReport.h"
 #include "statistics/TGesamtReport.h"
 #include "ui/PictureButton.h"
+#include "ui/SystemMessage.h"
+#include "ui/WindowMap.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 
@@ -153,14 +154,14 @@ void THaupt::FormShowFirst()
     const int depth = screen() ? screen()->depth() : 24;
     const QString warning = colourDepthWarning(depth);
     if (!warning.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Valdorn"), warning);
+        systemMessage(this, warning);
     setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
     LayoutMainScreen();
     setFocus();
-    for (const PictureButton *b : backpanel->findChildren<PictureButton *>()) {
-        const QPoint at = b->mapTo(window(), QPoint(0, 0)) + window()->geometry().topLeft();
-        qCInfo(lcStartup).noquote() << "button" << b->objectName() << at.x() << at.y() << b->width() << b->height();
-    }
+    // Inside the full-screen backdrop the main screen is no window of its own: its map is
+    // logged here, once it is laid out (a window's map is logged on every show).
+    if (!isWindow())
+        logWindowMap(this);
 }
 
 void THaupt::paintEvent(QPaintEvent *)
@@ -181,7 +182,7 @@ void THaupt::keyPressEvent(QKeyEvent *event)
 
 void THaupt::closeEvent(QCloseEvent *event)
 {
-    hideTaskbarButton(window());
+    platform::hideTaskbarButton(window());
     SaveOptionen();
     QWidget::closeEvent(event);
     // Inside the full-screen backdrop the main screen is not a window of its own.
@@ -194,6 +195,8 @@ void THaupt::Tor1Click()
     setButtonsVisible(false);
     runExerciseFlow(this, 1);
     setButtonsVisible(true);
+    // The main screen is back: its map again, with the buttons shown.
+    logWindowMap(this);
 }
 
 void THaupt::Tor2Click()
@@ -201,4 +204,5 @@ void THaupt::Tor2Click()
     setButtonsVisible(false);
     runExerciseFlow(this, 2);
     setButtonsVisible(true);
+    logWindowMap(this);
 }
