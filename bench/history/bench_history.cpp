@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_history [FOLDER]   (files go to FOLDER, default a temporary one)
 
+#include "BestOf.h"
 #include "UserFileGenerator.h"
 
 #include "data/TFilterDialog.h"
@@ -24,23 +25,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-template<typename F>
-double bestOf(int repeats, F &&pass)
-{
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        pass();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

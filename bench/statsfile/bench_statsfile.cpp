@@ -4,6 +4,7 @@
 //
 //   bench_statsfile [FOLDER]   (the files are generated into FOLDER, default a temporary one)
 
+#include "BestOf.h"
 #include "UserFileGenerator.h"
 
 #include "data/UserStatisticsFile.h"
@@ -18,24 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-// The fastest of a few passes, in milliseconds.
-template<typename F>
-double bestOf(int repeats, F &&pass)
-{
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        pass();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
