@@ -119,8 +119,6 @@ TGesamtstatistikDialog::TGesamtstatistikDialog(QWidget *parent)
     connect(FocusTimer, &QTimer::timeout, this, &TGesamtstatistikDialog::returnFocus);
     registerFocusTimer(FocusTimer);
 
-    showChart = [this] { filterDialog(this).exec(); };
-
     setContentPanel(ppp);
 }
 
@@ -218,8 +216,7 @@ void TGesamtstatistikDialog::showRunDetails()
 void TGesamtstatistikDialog::GraphbuttonClick()
 {
     programState().session.runCount = runCountAtOpen;
-    if (showChart)
-        showChart();
+    filterDialog(this).exec();
 }
 
 void TGesamtstatistikDialog::druckbuttonClick()

@@ -36,8 +36,6 @@ public:
 
     // Shows the single-run statistics of lastRun modally. Tests put their own here.
     std::function<void()> showSingleRun;
-    // Shows the progress chart modally. Tests put their own here.
-    std::function<void()> showChart;
 
     // Refills the list from the file (only today's runs with todayOnly); the list keeps its
     // lines when the file is missing.

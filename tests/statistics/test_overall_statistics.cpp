@@ -12,6 +12,8 @@
 #include "statistics/SummaryLineModel.h"
 #include "statistics/TGesamtReport.h"
 #include "statistics/TGesamtstatistikDialog.h"
+#include "data/TFilterDialog.h"
+#include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
 
@@ -89,7 +91,11 @@ private slots:
         programState().env.BasisPfad = m_dir.path() + u'/';
         SetWordTables();
     }
-    void cleanup() { MeldungsfensterAnswers::reset(); }
+    void cleanup()
+    {
+        MeldungsfensterAnswers::reset();
+        DialogAnswers::reset();
+    }
 
     void nameLabel_data()
     {
@@ -139,7 +145,7 @@ private slots:
         QStringList numbersAll, numbersToday;
         int selectedOnOpen = -1, selectedAfterToday = -1, countAtOpen = -1;
         QString detailsDate, name, header;
-        int detailsRunCount = -1;
+        int detailsRunCount = -1, chartRuns = 0, chartRunCount = 0;
         const int result = openAndRun([&](TGesamtstatistikDialog &d) {
             numbersAll = column(*d.Lines, 0);
             selectedOnOpen = d.selectedRow();
@@ -155,6 +161,13 @@ private slots:
             selectedAfterToday = d.selectedRow();
             QTest::mouseClick(d.DetailButton, Qt::LeftButton);
             d.showSingleRun = nullptr;
+            // The chart keeps to today's runs and reads as far as the file went on opening.
+            DialogAnswers::setNext(QStringLiteral("TFilterDialog"), 1, [&](QDialog &chart) {
+                chartRuns = static_cast<TFilterDialog &>(chart).bars().size() == 1
+                    ? static_cast<TFilterDialog &>(chart).bars().first().runNumber : -1;
+                chartRunCount = programState().session.runCount;
+            });
+            QTest::mouseClick(d.Graphbutton, Qt::LeftButton);
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(result, 2);
@@ -167,6 +180,8 @@ private slots:
         QCOMPARE(selectedAfterToday, 0);
         QCOMPARE(detailsDate, today());
         QCOMPARE(detailsRunCount, 2);
+        QCOMPARE(chartRuns, 2);
+        QCOMPARE(chartRunCount, 3);
         QCOMPARE(programState().session.lastRun, ownRun());
         QVERIFY(programState().session.todayOnly); // until the next opening
     }
