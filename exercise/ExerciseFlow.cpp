@@ -5,6 +5,7 @@
 #include "shell/HostWindow.h"
 #include "shell/ProgramState.h"
 #include "statistics/RunEvaluation.h"
+#include "statistics/TEinzelstatistikDialog.h"
 
 void runExerciseFlow(QWidget *mainWindow, int group)
 {
@@ -19,6 +20,8 @@ void runExerciseFlow(QWidget *mainWindow, int group)
     const int result = screen->exec();
     delete screen;
 
-    if (result == 1)
+    if (result == 1) {
         evaluateRun(state.session.lastRun);
+        einzelstatistikDialog().exec();
+    }
 }

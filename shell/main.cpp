@@ -12,6 +12,11 @@
 #include "shell/THaupt.h"
 #include "shell/TavokApplication.h"
 #include "shell/options/TOptionenDialog.h"
+#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/TReport.h"
+#include "statistics/TStatInfoDialog.h"
+#include "ui/THilfeDialog.h"
+#include "ui/TIntroForm.h"
 #include "ui/TMeldungDialog.h"
 #include "ui/WindowMap.h"
 
@@ -100,6 +105,12 @@ int main(int argc, char **argv)
     if (size.clamped)
         QMessageBox::information(nullptr, QStringLiteral("Valdorn"), clampMessage());
     ProgramState &state = programState();
+    // The splash stands while the windows are created (after the size message, which it
+    // would otherwise cover).
+    TIntroForm splash;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        splash.showSplash(state.env.ProgramFolder, screen->geometry());
+    QCoreApplication::processEvents();
     state.env.WorkingLeft = fit.left;
     state.env.WorkingTop = fit.top;
 
@@ -116,11 +127,17 @@ int main(int argc, char **argv)
 
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
     meldungDialog();
+    einzelstatistikDialog(&haupt);
+    hilfeDialog(&haupt);
     optionenDialog(&haupt);
+    report();
     if (!daten().LoadGraphics()) {
+        splash.hide();
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
         return 1;
     }
+    statInfoDialog(&haupt);
+    splash.hide();
     qCInfo(lcStartup).noquote() << "working area" << state.env.ScreenWidth << "x" << state.env.ScreenHeight << "at"
                                 << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale;
     qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.env.ScreenWidth) << "language"

@@ -37,6 +37,7 @@ struct State {
     int spaceAfterTwips = 0;
     int leftIndentTwips = 0;
     int firstIndentTwips = 0;
+    QList<int> tabStopsTwips;
 };
 
 // Destinations whose contents are never text.
@@ -230,6 +231,7 @@ private:
             flush();
             s.alignment = Qt::AlignLeft;
             s.spaceBeforeTwips = s.spaceAfterTwips = s.leftIndentTwips = s.firstIndentTwips = 0;
+            s.tabStopsTwips.clear();
         } else if (word == "plain") {
             flush();
             s.bold = s.italic = s.underline = false;
@@ -276,6 +278,9 @@ private:
             s.leftIndentTwips = std::clamp(parameter, 0, 14400);
         } else if (word == "fi" && hasParameter) {
             s.firstIndentTwips = std::clamp(parameter, -14400, 14400);
+        } else if (word == "tx" && hasParameter) {
+            if (s.tabStopsTwips.size() < 32)
+                s.tabStopsTwips.append(std::clamp(parameter, 0, 31680));
         } else if (word == "bullet") {
             character(QChar(0x2022));
         } else if (word == "endash") {
@@ -401,6 +406,12 @@ private:
         f.setBottomMargin(pixels(s.spaceAfterTwips));
         f.setLeftMargin(pixels(s.leftIndentTwips));
         f.setTextIndent(pixels(s.firstIndentTwips));
+        if (!s.tabStopsTwips.isEmpty()) {
+            QList<QTextOption::Tab> tabs;
+            for (int twips : s.tabStopsTwips)
+                tabs.append(QTextOption::Tab(pixels(twips), QTextOption::LeftTab));
+            f.setTabPositions(tabs);
+        }
         return f;
     }
 

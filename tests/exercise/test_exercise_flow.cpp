@@ -5,6 +5,7 @@
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/options/WordTables.h"
+#include "statistics/TEinzelstatistikDialog.h"
 #include "ui/TMeldungDialog.h"
 
 #include <QApplication>
@@ -55,12 +56,18 @@ public:
                     }
                 } else if (auto *screen = qobject_cast<TDurchgangDialog *>(modal)) {
                     m_step(screen);
+                } else if (auto *figures = qobject_cast<TEinzelstatistikDialog *>(modal)) {
+                    if (figures->isVisible()) {
+                        shownCorrect << figures->values[0][0]->text();
+                        QTest::keyClick(figures->windowHandle(), Qt::Key_Escape);
+                    }
                 }
             });
         });
         m_timer.start(10);
     }
     QStringList notices;
+    QStringList shownCorrect; // the count of correct answers each statistics dialog showed
 
 private:
     std::function<void(TDurchgangDialog *)> m_step;
@@ -116,11 +123,13 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     QCOMPARE(shownLabel, label);
     QCOMPARE(programState().session.runSettings.group, group);
     QCOMPARE(driver.notices.size(), 1);
+    QVERIFY(driver.shownCorrect.isEmpty());
     QCOMPARE(programState().session.lastRun, previousRun());
     QVERIFY(!programState().session.runUnsaved);
 }
 
-// Four trials answered right: the run is lastRun, unsaved, and its statistics evaluated.
+// Four trials answered right: the run is lastRun, unsaved, and its statistics evaluated and
+// shown once.
 void TestExerciseFlow::finishedRunIsEvaluated()
 {
     prepare(1, 4);
@@ -139,6 +148,7 @@ void TestExerciseFlow::finishedRunIsEvaluated()
     });
     runExerciseFlow(nullptr, 2);
     QVERIFY(driver.notices.isEmpty());
+    QCOMPARE(driver.shownCorrect, QStringList{QStringLiteral("4")});
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.prtkey, QStringLiteral("T-212"));
     QCOMPARE(last.trialCount, 4);

@@ -115,6 +115,23 @@ private slots:
         QCOMPARE(describe(doc), described);
     }
 
+    // Paragraph settings in twips become pixels (15 twips each); \pard ends them.
+    void paragraphFormats()
+    {
+        QTextDocument doc;
+        QVERIFY(readRichText(QByteArray(R"({\rtf1\pard\li2160\fi-1800\tx2160\sb240\sa60 a\tab b\par\pard c})"), doc));
+        const QTextBlockFormat first = doc.begin().blockFormat();
+        QCOMPARE(first.leftMargin(), 144.0);
+        QCOMPARE(first.textIndent(), -120.0);
+        QCOMPARE(first.topMargin(), 16.0);
+        QCOMPARE(first.bottomMargin(), 4.0);
+        QCOMPARE(first.tabPositions().size(), 1);
+        QCOMPARE(first.tabPositions().at(0).position, 144.0);
+        const QTextBlockFormat second = doc.begin().next().blockFormat();
+        QCOMPARE(second.leftMargin(), 0.0);
+        QVERIFY(second.tabPositions().isEmpty());
+    }
+
     void deepNestingIsReadOn()
     {
         const QByteArray rtf = "{\\rtf1 " + QByteArray(5000, '{') + "\\b deep" + QByteArray(5000, '}') + " flat}";
