@@ -1,6 +1,7 @@
 """Figures of a run in the real program under Xvfb: the statistics dialog after a kept run, its
 report printed through a real print server (CUPS with a PDF printer) and read back with
-pdftotext, the PDF in BasisPfad when there is no printer, the explanation, the help and F11."""
+pdftotext, a printer refusing the job, the PDF in BasisPfad when there is no printer, the
+explanation, the help and F11."""
 import os
 import re
 import shutil
@@ -98,6 +99,28 @@ def test_report_printed_on_the_default_printer():
                 shutil.copy(shot, os.path.join(DOCS, "statistics-group1.png"))
                 subprocess.run(["pdftocairo", "-png", "-r", "60", "-singlefile", pdf,
                                 os.path.join(DOCS, "report-printed")], check=True)
+            t.key("Escape")
+            time.sleep(0.3)
+            t.key("Escape")
+            assert t.wait_exit(5) == 0
+
+
+def test_a_printer_that_refuses_the_job_gets_no_confirmation():
+    with PrintServer() as cups:
+        cups.lp("cupsreject", cups.printer, check=True)
+        with Tavok(["win"], env=dict(RUN_LOG, CUPS_SERVER=cups.socket)) as t:
+            keep_a_run(t, 1)
+            asked = len(messages(t))
+            t.key("Return")
+            wait_for(lambda: len(messages(t)) > asked, what="the print question")
+            time.sleep(0.3)
+            t.key("Return")  # Ja
+            time.sleep(3)
+            assert messages(t)[asked:] == ["Soll die Statistik gedruckt werden?"], messages(t)
+            assert not cups.pdfs()
+            assert not [f for f in os.listdir(t.basis_pfad) if f.endswith(".pdf")]
+            # The dialog is still open: Escape closes it, a second one ends the program.
+            assert t.running()
             t.key("Escape")
             time.sleep(0.3)
             t.key("Escape")
