@@ -5,6 +5,7 @@
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 #include "statistics/RunEvaluation.h"
+#include "statistics/TEinzelstatistikDialog.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ int runExerciseFlow(QWidget *mainWindow, int group)
     const int result = screen->exec();
     delete screen;
 
-    if (result == 1)
+    if (result == 1) {
         evaluateRun(state.session.lastRun);
+        einzelstatistikDialog().exec();
+    }
     return result;
 }

@@ -15,6 +15,10 @@
 #include "shell/options/WordTables.h"
 #include "statistics/OverallReport.h"
 #include "statistics/TGesamtReport.h"
+#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/TReport.h"
+#include "ui/Meldungsfenster.h"
+#include "ui/THilfeDialog.h"
 #include "ui/PictureButton.h"
 #include "ui/SystemMessage.h"
 #include "ui/WindowMap.h"
@@ -87,7 +91,18 @@ THaupt::THaupt(QWidget *parent)
     connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
     connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
+    connect(Einzelstatistikbutton, &QAbstractButton::clicked, this, &THaupt::EinzelstatistikbuttonClick);
     connect(Gesamtstatistikbutton, &QAbstractButton::clicked, this, [this] { GesamtstatistikbuttonClick(this); });
+    connect(Hilfebutton, &QAbstractButton::clicked, this, [] { hilfeDialog().exec(); });
+}
+
+void THaupt::EinzelstatistikbuttonClick()
+{
+    if (programState().session.lastRun.trialCount < 1) {
+        Meldungsfenster(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false, true, 4);
+        return;
+    }
+    einzelstatistikDialog().exec();
 }
 
 void THaupt::ApplyCaptions()
@@ -100,6 +115,8 @@ void THaupt::ApplyCaptions()
     Gesamtstatistikbutton->setText(c.Gesamtstatistikbutton);
     Hilfebutton->setText(c.Hilfebutton);
     Exitbutton->setText(c.Exitbutton);
+    const SingleRunReportCaptions rc = singleRunReportCaptions();
+    report().applyCaptions(rc.color0, rc.rows);
     gesamtReport().QRLabel = overallReportCaptions();
     qCInfo(lcStartup).noquote() << "captions:"
                                 << QStringList({c.Benutzerbutton, c.Einstellungenbutton, c.Einzelstatistikbutton,

@@ -26,6 +26,7 @@ private:
     void FormShowFirst();
     void Tor1Click();
     void Tor2Click();
+    void EinzelstatistikbuttonClick();
 
     QWidget *backpanel;
     PictureButton *Tor1, *Tor2;

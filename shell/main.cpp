@@ -15,6 +15,11 @@
 #include "statistics/TGesamtReport.h"
 #include "statistics/TGesamtstatistikDialog.h"
 #include "ui/SystemMessage.h"
+#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/TReport.h"
+#include "statistics/TStatInfoDialog.h"
+#include "ui/THilfeDialog.h"
+#include "ui/TIntroForm.h"
 #include "ui/TMeldungDialog.h"
 #include "ui/WindowMap.h"
 
@@ -121,6 +126,12 @@ int main(int argc, char **argv)
     if (size.clamped)
         systemMessage(nullptr, clampMessage());
     ProgramState &state = programState();
+    // The splash stands while the windows are created (after the size message, which it
+    // would otherwise cover).
+    TIntroForm splash;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        splash.showSplash(state.env.ProgramFolder, screen->geometry());
+    QCoreApplication::processEvents();
     state.env.WorkingLeft = fit.left;
     state.env.WorkingTop = fit.top;
     platform::setHostWindow(state.env.HostWindow);
@@ -151,13 +162,19 @@ int main(int argc, char **argv)
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
     app.runStep([] { meldungDialog(); });
     app.runStep([&] { gesamtstatistikDialog(haupt.get()); });
+    app.runStep([&] { einzelstatistikDialog(haupt.get()); });
+    app.runStep([&] { hilfeDialog(haupt.get()); });
     app.runStep([&] { optionenDialog(haupt.get()); });
+    app.runStep([] { report(); });
     app.runStep([] { gesamtReport(); });
     if (!daten().LoadGraphics()) {
+        splash.hide();
         systemMessage(nullptr, TDaten::loadFailureText());
         return 1;
     }
+    app.runStep([&] { statInfoDialog(haupt.get()); });
     app.runStep([&] { filterDialog(haupt.get()); });
+    splash.hide();
     qCInfo(lcStartup).noquote() << "working area" << state.env.ScreenWidth << "x" << state.env.ScreenHeight << "at"
                                 << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale;
     qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.env.ScreenWidth) << "language"

@@ -8,6 +8,7 @@
 #include "statistics/OverallReport.h"
 #include "statistics/PrintTable.h"
 #include "statistics/SummaryLineModel.h"
+#include "statistics/TEinzelstatistikDialog.h"
 #include "statistics/TGesamtReport.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/DialogKeys.h"
@@ -209,8 +210,7 @@ void TGesamtstatistikDialog::showRunDetails()
     if (run <= 0)
         return;
     loadUserRun(run);
-    if (showSingleRun)
-        showSingleRun();
+    einzelstatistikDialog(this).exec();
 }
 
 void TGesamtstatistikDialog::GraphbuttonClick()

@@ -2,8 +2,6 @@
 
 #include "ui/TOwnFenster.h"
 
-#include <functional>
-
 class PictureButton;
 class QLabel;
 class QTimer;
@@ -34,8 +32,6 @@ public:
     // runCount right after the list was filled on opening; 0 when it was empty.
     int runCountAtOpen = 0;
 
-    // Shows the single-run statistics of lastRun modally. Tests put their own here.
-    std::function<void()> showSingleRun;
 
     // Refills the list from the file (only today's runs with todayOnly); the list keeps its
     // lines when the file is missing.

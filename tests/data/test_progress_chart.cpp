@@ -11,6 +11,7 @@
 #include "shell/options/WordTables.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
+#include "ui/ReportPrinter.h"
 
 #include <QBarSet>
 #include <QBuffer>
@@ -327,8 +328,8 @@ private slots:
             d.done(1);
         });
         // No printer here: the page went into a PDF in the data folder, and the notice names it.
-        QVERIFY2(asked.value(1).startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")), qPrintable(asked.value(1)));
         const QString pdf = asked.value(1).section(u'\n', 1);
+        QCOMPARE(asked.value(1), pdfSavedMessage(pdf));
         QVERIFY(pdf.startsWith(m_dir.path()));
         QVERIFY(QFile::exists(pdf));
         QProcess info;

@@ -152,15 +152,14 @@ private slots:
             countAtOpen = d.runCountAtOpen;
             name = d.NameLabel->text();
             header = d.Lines->headerData(2, Qt::Horizontal).toString();
-            d.showSingleRun = [&] {
-                detailsDate = programState().session.lastRun.svdate;
-                detailsRunCount = programState().session.runCount;
-            };
             QTest::mouseClick(d.TagButton, Qt::LeftButton);
             numbersToday = column(*d.Lines, 0);
             selectedAfterToday = d.selectedRow();
+            DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [&](QDialog &) {
+                detailsDate = programState().session.lastRun.svdate;
+                detailsRunCount = programState().session.runCount;
+            });
             QTest::mouseClick(d.DetailButton, Qt::LeftButton);
-            d.showSingleRun = nullptr;
             // The chart keeps to today's runs and reads as far as the file went on opening.
             DialogAnswers::setNext(QStringLiteral("TFilterDialog"), 1, [&](QDialog &chart) {
                 chartRuns = static_cast<TFilterDialog &>(chart).bars().size() == 1
@@ -196,13 +195,12 @@ private slots:
         int opened = 0;
         const int result = openAndRun([&](TGesamtstatistikDialog &d) {
             lines = d.Lines->lines();
-            d.showSingleRun = [&] { ++opened; };
             for (int row = 0; row < d.Lines->rowCount(); ++row) {
                 d.selectRow(row);
                 QTest::mouseClick(d.DetailButton, Qt::LeftButton);
                 d.StatistikListBoxDblClick();
             }
-            d.showSingleRun = nullptr;
+            opened = int(DialogAnswers::asked().size());
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
         });
         QCOMPARE(lines, (QStringList{"-;-;Keine Daten vorhanden;0;0;0;0;0;0", "Datenfehler"}));
@@ -265,9 +263,8 @@ private slots:
             zeitFirst = gesamtReport().Zeit;
 
             d.selectRow(0);
-            d.showSingleRun = [] {};
+            DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
             QTest::mouseClick(d.DetailButton, Qt::LeftButton);
-            d.showSingleRun = nullptr;
             MeldungsfensterAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
             zeitDetails = gesamtReport().Zeit;
