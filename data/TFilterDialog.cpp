@@ -16,7 +16,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QCursor>
-#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -172,8 +171,6 @@ TFilterDialog::TFilterDialog(QWidget *parent)
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setRubberBand(QChartView::NoRubberBand);
     Chart1->setInteractive(false);
-    // Tens of thousands of bars: an index of the items costs more than it saves.
-    Chart1->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
 
     cancelbutton = button(PictureButton::dialogButton(ppp), "cancelbutton", QPoint(218, 474));
     druckbutton = button(PictureButton::dialogButton(ppp), "druckbutton", QPoint(364, 474));
