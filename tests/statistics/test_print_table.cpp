@@ -1,4 +1,6 @@
 // The print table of the overall statistics (drucktmp.DBF) and the printed list made from it.
+#include "../ui/PdfText.h"
+
 #include "statistics/OverallListLine.h"
 #include "statistics/OverallReport.h"
 #include "statistics/PrintTable.h"
@@ -46,25 +48,14 @@ t.close()
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
-QString pdfText(const QString &pdf, int page)
+// The text of one page.
+QString pageText(const QString &pdf, int page)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
                                           QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(30000);
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
 }
 
 } // namespace
@@ -169,6 +160,44 @@ private slots:
     }
 
     // The header band stands on every page; an empty table still prints its one page.
+    // Where the texts stand on the paper, in millimetres from its top-left corner (15 mm margins).
+    void reportPositions()
+    {
+        QTemporaryDir dir;
+        const QString table = dir.filePath(PrintTable::fileName());
+        QCOMPARE(PrintTable::write(table, {QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;40;38;1012;215;2;7"),
+                                           QStringLiteral("2;06.11.2003;Zahl/Anzahl - Version 1;20;20;650;99;0;0")},
+                                   QDate::currentDate()),
+                 PrintTable::Created);
+        TGesamtReport report;
+        report.Name = QStringLiteral("anna.dat");
+        report.Zeit = QStringLiteral("06.11.2003 - 14.07");
+        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+        QCOMPARE(report.printTableToPdf(table, pdf).status, PrintOutcome::SavedAsPdf);
+
+        const QList<PdfWord> words = pdfWords(pdf);
+        auto find = [&words](const QString &text, int nth = 0) {
+            for (const PdfWord &w : words) {
+                if (w.text == text && nth-- == 0)
+                    return w.mm;
+            }
+            return QRectF();
+        };
+        const double tolerance = 1.0;
+        auto near = [tolerance](double actual, double expected) { return std::abs(actual - expected) < tolerance; };
+        QVERIFY(near(find("anna.dat").left(), 15.0));
+        QVERIFY(near(find("14.07").right(), 15.0 + 127.0 + 52.9));           // Zeit, right-aligned
+        QVERIFY(near(find("Datum").left(), 15.0 + 1.0));
+        QVERIFY(near(find("Interfer.").right(), 15.0 + 163.7 + 15.9));
+        QVERIFY(near(find("05.11.2003").left(), 15.0 + 0.7));
+        QVERIFY(near(find("1012").right(), 15.0 + 110.5 + 16.2));           // F5, right-aligned
+        QVERIFY(near(find("7").right(), 15.0 + 163.4 + 16.2));              // F8
+        // Record rows 6.9 mm apart, the first below the 19.8 mm header band.
+        const double firstRow = find("05.11.2003").top();
+        QVERIFY(firstRow > 15.0 + 19.8 && firstRow < 15.0 + 19.8 + 6.9);
+        QVERIFY(near(find("06.11.2003", 1).top() - firstRow, 6.9)); // the first one stands in Zeit
+    }
+
     void reportPages_data()
     {
         QTest::addColumn<int>("records");
@@ -197,19 +226,19 @@ private slots:
         report.Zeit = overallReportTime(QStringLiteral("05.11.2003"), QStringLiteral("14.07"));
         const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
         QCOMPARE(report.printTableToPdf(table, pdf).status, PrintOutcome::SavedAsPdf);
-        QCOMPARE(pdfPages(pdf), pages);
+        QCOMPARE(pdfPageCount(pdf), pages);
         int listed = 0;
         for (int page = 1; page <= pages; ++page) {
-            const QString text = pdfText(pdf, page);
+            const QString text = pageText(pdf, page);
             QVERIFY2(text.contains(QStringLiteral("anna.dat")) && text.contains(QStringLiteral("05.11.2003 - 14.07")), qPrintable(text));
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Datum\\s+Übungstyp\\s+Anzahl\\s+Richtig\\s+Mittelw\\.\\s+St\\.-Abw\\.\\s+Falsch\\s+Interfer\\."))),
                      qPrintable(text));
             listed += int(text.count(QStringLiteral("Farbe/Wort - Version 2")));
         }
         QCOMPARE(listed, std::max(records - 1, 0));
-        QCOMPARE(pdfText(pdf, 1).contains(QStringLiteral("Datenfehler")), records > 0);
+        QCOMPARE(pageText(pdf, 1).contains(QStringLiteral("Datenfehler")), records > 0);
         if (records > 0)
-            QVERIFY(pdfText(pdf, pages).contains(QStringLiteral("%1 ").arg(600 + records)));
+            QVERIFY(pageText(pdf, pages).contains(QStringLiteral("%1 ").arg(600 + records)));
     }
 };
 
