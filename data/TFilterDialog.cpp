@@ -271,24 +271,22 @@ void TFilterDialog::druckbuttonClick()
     repaint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ProgramState &state = programState();
-    m_footer = chartFooter(state.session.UserFileName, state.session.lastRun);
-    PrintJob job = printJob();
+    PrintJob job = printJob(chartFooter(state.session.UserFileName, state.session.lastRun));
     job.pdfFolder = state.env.BasisPfad;
     const PrintOutcome outcome = printDocument(job);
-    m_footer.clear();
     QGuiApplication::restoreOverrideCursor();
     // The confirmation is German in both languages.
     showPrintOutcome(outcome, QStringLiteral("Die Grafik wurde gedruckt."), QStringLiteral("Hinweis"),
                      tr("Die Grafik konnte nicht gedruckt werden."));
 }
 
-PrintJob TFilterDialog::printJob()
+PrintJob TFilterDialog::printJob(const QString &footer)
 {
     PrintJob job;
     job.documentName = QStringLiteral("Tavok - ") + windowTitle();
     job.orientation = QPageLayout::Landscape;
     job.pdfBaseName = programState().session.UserFileName;
-    job.paintPage = [this](QPainter &painter, int, int) {
+    job.paintPage = [this, footer](QPainter &painter, int, int) {
         // The area inside the margins of a landscape A4 page.
         const QPaintDevice *device = painter.device();
         const QSizeF contentMm(297.0 - 30.0, 210.0 - 30.0);
@@ -301,7 +299,7 @@ PrintJob TFilterDialog::printJob()
         if (!m_bars.isEmpty())
             Chart1->render(&painter, chartRect, Chart1->viewport()->rect());
         painter.setPen(Qt::black);
-        painter.drawText(QRect(page.left(), chartRect.bottom(), page.width(), footerHeight), Qt::AlignCenter, m_footer);
+        painter.drawText(QRect(page.left(), chartRect.bottom(), page.width(), footerHeight), Qt::AlignCenter, footer);
     };
     return job;
 }

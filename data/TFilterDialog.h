@@ -40,8 +40,6 @@ public:
     const QList<ChartBar> &bars() const { return m_bars; }
     // The labels under the bars, in order.
     QStringList runLabels() const;
-    // The chart's footer, shown only while printing.
-    QString footer() const { return m_footer; }
 
     void TypComboChange();
     void FillVersionCombo();
@@ -50,8 +48,8 @@ public:
     void okbuttonClick();
     void cancelbuttonClick();
 
-    // The chart with its footer as a landscape page.
-    PrintJob printJob();
+    // The chart as a landscape page with the footer under it (the footer shows only in print).
+    PrintJob printJob(const QString &footer);
 
 protected:
     void FormShow() override;
@@ -65,7 +63,6 @@ private:
     QValueAxis *m_barAxis = nullptr;
     QValueAxis *m_msAxis = nullptr;
     QList<ChartBar> m_bars;
-    QString m_footer;
 };
 
 // The one chart dialog, created on first use (as a window of `parent`) and kept to the end.

@@ -82,6 +82,14 @@ int main(int argc, char *argv[])
     state.session.runCount = list.runCountAtOpen;
     TFilterDialog &chart = filterDialog();
     ok = save(chart, docs.filePath(QStringLiteral("progress-chart.png"))) && ok;
+    const QString chartPdf = dir.filePath(QStringLiteral("chart.pdf"));
+    ok = printToPdf(chart.printJob(chartFooter(state.session.UserFileName, state.session.lastRun)), chartPdf).status
+             == PrintOutcome::SavedAsPdf
+         && ok;
+    const QString chartPage = docs.filePath(QStringLiteral("progress-chart-printed"));
+    ok = QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                        QStringLiteral("-singlefile"), chartPdf, chartPage}) == 0 && ok;
+    std::printf("wrote %s.png\n", qPrintable(chartPage));
     chart.hide();
     state.session.todayOnly = true;
     chart.show();
