@@ -285,6 +285,47 @@ private slots:
         QCOMPARE(d.TypeFilter, QStringLiteral("T-13"));
     }
 
+    void texts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("German") << int(German)
+                                << QStringList{"Graph", "1. Übungstyp:", "2. Grafik:", "Anzeigen", "Mittelwert", "Abweichung",
+                                               "Für diese Auswahl liegen keine Daten vor.", "Schließen", "Drucken",
+                                               "alle|Farbe/Wort|Zahl/Anzahl", "alle|Version 1|Version 2|Version 3|Version 4"};
+        QTest::newRow("English") << int(English)
+                                 << QStringList{"Chart", "1. Type of exercise:", "2. Graphics:", "Show", "Average value", "Deviation",
+                                                "No data available for this selection.", "Close", "Print",
+                                                "all|color/word|digit/number", "all|version 1|version 2|version 3|version 4"};
+    }
+    void texts()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        QStringList shown;
+        {
+            LanguageScope scope(language);
+            SetWordTables();
+            useFile(sevenRuns());
+            TFilterDialog &d = filterDialog();
+            runModal(d, [&d] { return d.exec(); }, [&] {
+                QStringList types, versions;
+                for (int i = 0; i < d.TypCombo->count(); ++i)
+                    types << d.TypCombo->itemText(i);
+                d.TypCombo->setCurrentIndex(1);
+                d.TypComboChange();
+                for (int i = 0; i < d.VersionCombo->count(); ++i)
+                    versions << d.VersionCombo->itemText(i);
+                shown = QStringList{d.windowTitle(), d.NL1->text(), d.NL2->text(), d.AnzeigenButton->text(), d.Series1->label(),
+                                    d.Series2->label(), d.FehlerLabel->text(), d.cancelbutton->text(), d.druckbutton->text(),
+                                    types.join(u'|'), versions.join(u'|')};
+                d.done(1);
+            });
+        }
+        SetWordTables(); // German again
+        QCOMPARE(shown, texts);
+    }
+
     void noData()
     {
         useFile(blockText("03.01.2020", "T-121", "Farbe/Wort", Trials));
