@@ -1,6 +1,8 @@
 #include "exercise/ExerciseFlow.h"
 
+#include "exercise/TBeschreibungDialog.h"
 #include "exercise/TDurchgangDialog.h"
+#include "exercise/TParameterDialog.h"
 #include "exercise/TrialPlan.h"
 #include "shell/HostWindow.h"
 #include "shell/ProgramState.h"
@@ -9,8 +11,18 @@
 void runExerciseFlow(QWidget *mainWindow, int group)
 {
     ProgramState &state = programState();
-    state.session.runSettings.group = group;
+    TParameterDialog &settingsDialog = parameterDialog(mainWindow);
+    if (settingsDialog.exec() != 1)
+        return;
+    state.session.runSettings = settingsDialog.chosenSettings(group);
     const RunSettings settings = state.session.runSettings;
+
+    auto *instructions = new TBeschreibungDialog(settings.group, settings.version, mainWindow);
+    applyHostWindow(instructions);
+    const int start = instructions->exec();
+    delete instructions;
+    if (start != 1)
+        return;
 
     auto *screen = new TDurchgangDialog(settings, mainWindow);
     applyHostWindow(screen);

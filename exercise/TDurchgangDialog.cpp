@@ -162,9 +162,9 @@ void TDurchgangDialog::setTypeLabel(const QString &text)
     SpielartLabel->adjustSize();
 }
 
-void TDurchgangDialog::directionInput(int keyCode)
+void TDurchgangDialog::directionInput(int keyCode, std::optional<qint64> atNs)
 {
-    m_controller.directionInput(keyCode);
+    m_controller.directionInput(keyCode, atNs);
 }
 
 void TDurchgangDialog::releaseInput()

@@ -3,6 +3,7 @@
 #include "data/TDaten.h"
 #include "exercise/ExerciseFlow.h"
 #include "shell/DisplayMode.h"
+#include "shell/JoystickHandlers.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenClass.h"
@@ -149,6 +150,8 @@ void THaupt::FormShowFirst()
     const QString warning = colourDepthWarning(depth);
     if (!warning.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Valdorn"), warning);
+    programState().env.JoystickPresent = captureJoystick();
+    qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
     setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
     LayoutMainScreen();
     setFocus();

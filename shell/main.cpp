@@ -1,4 +1,5 @@
 #include "data/TDaten.h"
+#include "exercise/TParameterDialog.h"
 #include "shell/CommandLine.h"
 #include "shell/AppControl.h"
 #include "shell/DeactivationGuard.h"
@@ -116,6 +117,7 @@ int main(int argc, char **argv)
 
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
     meldungDialog();
+    parameterDialog(&haupt);
     optionenDialog(&haupt);
     if (!daten().LoadGraphics()) {
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());

@@ -2,13 +2,17 @@
 // of a finished run, and a dropped run that leaves everything as it was.
 #include "data/TDaten.h"
 #include "exercise/ExerciseFlow.h"
+#include "exercise/TBeschreibungDialog.h"
+#include "exercise/TParameterDialog.h"
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/options/WordTables.h"
+#include "ui/NumberEdit.h"
 #include "ui/TMeldungDialog.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -22,8 +26,14 @@ void prepare(int version, int trials)
     state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
     SetWordTables();
     QVERIFY(daten().LoadGraphics());
-    state.session.runSettings.version = version;
-    state.session.runSettings.trialCount = trials;
+    // The settings dialog and the instruction screen are answered with Start.
+    TParameterDialog &settings = parameterDialog();
+    const std::array<QRadioButton *, 4> versions{settings.VersionRadio1, settings.VersionRadio2,
+                                                 settings.VersionRadio3, settings.VersionRadio4};
+    versions[version - 1]->setChecked(true);
+    settings.Durchspin->setValue(trials);
+    TParameterDialog::answerNextWith({1});
+    TBeschreibungDialog::answerNextWith({1});
 }
 
 RunResult previousRun()
