@@ -71,7 +71,7 @@ QRadioButton *radio(const QString &name, QWidget *parent, int top, QButtonGroup 
     auto *button = new QRadioButton(parent);
     button->setObjectName(name);
     // Radio buttons stand at x 186 of the content panel; the pale panels start at x 35.
-    button->setGeometry(186 - 35, top, 160, 20);
+    button->setGeometry(186 - 35, top, 120, 20);
     button->setFont(arialBold(16));
     QPalette pal = button->palette();
     pal.setColor(QPalette::WindowText, Qt::black);

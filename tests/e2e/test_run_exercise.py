@@ -1,12 +1,12 @@
-"""Exercise runs of the real program under Xvfb: Tor1 starts a full-screen run with the
-initial settings (version 1, fixed positions, optical feedback, 3000 ms, 20 trials) that is
+"""Exercise runs of the real program under Xvfb: Tor1, Start and Space start a full-screen run
+with the initial settings (version 1, fixed positions, optical feedback, 3000 ms, 20 trials) that is
 answered with arrow keys; Escape early drops the run; held keys; a trial per screen class."""
 import os
 import shutil
 import time
 
 from harness import Tavok, run_tests, wait_for
-from run_screen import RUN_LOG, finished_runs, group_button_centre, timing_events, wait_for_event
+from run_screen import RUN_LOG, finished_runs, open_run, timing_events, wait_for_event
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
@@ -20,8 +20,7 @@ def target_of(group, picture):
 def start_run(t, group=1):
     t.window("Valdorn")
     wait_for(lambda: "captions:" in t.stderr(), what="main screen shown")
-    x, y = group_button_centre(t, group)
-    t.click(x, y)
+    open_run(t, group)
 
 
 def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
