@@ -5,10 +5,10 @@
 #include "exercise/InstructionScreenLayout.h"
 #include "exercise/InstructionTexts.h"
 #include "exercise/JoystickRouting.h"
-#include "exercise/RunScreenLayout.h"
 #include "shell/FocusTimers.h"
 #include "shell/ProgramState.h"
 #include "ui/WindowMap.h"
+#include "ui/WidgetLook.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,23 +22,6 @@ QList<int> &queuedAnswers()
 {
     static QList<int> answers;
     return answers;
-}
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-QFont arialBold(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(pointsToPixels(points));
-    return font;
 }
 
 QLabel *makeLabel(const QString &name, QWidget *parent, Qt::Alignment alignment)
@@ -91,14 +74,14 @@ TBeschreibungDialog::TBeschreibungDialog(int group, int version, QWidget *parent
     backpanel->setObjectName(QStringLiteral("backpanel"));
     backpanel->setGeometry(layout.backpanel);
     setColours(backpanel, Qt::black, Qt::white);
-    backpanel->setFont(arialBold(layout.label1PointSize));
+    backpanel->setFont(arialBoldPoints(layout.label1PointSize));
 
     label1 = makeLabel(QStringLiteral("label1"), backpanel, Qt::AlignCenter);
     label1->setGeometry(layout.label1);
-    label1->setFont(arialBold(layout.label1PointSize));
+    label1->setFont(arialBoldPoints(layout.label1PointSize));
     label2 = makeLabel(QStringLiteral("label2"), backpanel, Qt::AlignHCenter | Qt::AlignBottom);
     label2->setGeometry(layout.label2);
-    label2->setFont(arialBold(layout.label2PointSize));
+    label2->setFont(arialBoldPoints(layout.label2PointSize));
 
     s_current = this;
 }

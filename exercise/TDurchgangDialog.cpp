@@ -5,6 +5,7 @@
 #include "exercise/RunScreenLayout.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
+#include "ui/WidgetLook.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,24 +34,6 @@ QLabel *makeLabel(const QString &name, QWidget *parent)
     label->setObjectName(name);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
-}
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text = QColor())
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, background);
-    if (text.isValid())
-        pal.setColor(QPalette::WindowText, text);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-QFont arialBold(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(pointsToPixels(points));
-    return font;
 }
 
 int keyCodeOf(const QKeyEvent *event)
@@ -129,20 +112,20 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     oklabel4 = made[3];
 
     SpielartLabel = makeLabel(QStringLiteral("SpielartLabel"), this);
-    SpielartLabel->setFont(arialBold(layout.typeLabelPointSize));
+    SpielartLabel->setFont(arialBoldPoints(layout.typeLabelPointSize));
     QPalette typePalette = SpielartLabel->palette();
     typePalette.setColor(QPalette::WindowText, QColor(196, 253, 228));
     SpielartLabel->setPalette(typePalette);
     SpielartLabel->move(layout.typeLabelTopLeft);
 
     Zeitlabel = makeLabel(QStringLiteral("Zeitlabel"), this);
-    Zeitlabel->setFont(arialBold(layout.labelPointSize));
+    Zeitlabel->setFont(arialBoldPoints(layout.labelPointSize));
     setColours(Zeitlabel, Qt::black, QColor(255, 255, 0));
     Zeitlabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Zeitlabel->setGeometry(layout.timeLabel);
 
     Countlabel = makeLabel(QStringLiteral("Countlabel"), this);
-    Countlabel->setFont(arialBold(layout.labelPointSize));
+    Countlabel->setFont(arialBoldPoints(layout.labelPointSize));
     setColours(Countlabel, Qt::black, QColor(0, 255, 255));
     Countlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Countlabel->setGeometry(layout.countLabel);

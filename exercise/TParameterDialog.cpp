@@ -6,6 +6,7 @@
 #include "ui/NumberEdit.h"
 #include "ui/PictureButton.h"
 #include "ui/SpinButton.h"
+#include "ui/WidgetLook.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -29,27 +30,11 @@ QList<int> &queuedAnswers()
     return answers;
 }
 
-QFont arialBold(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
-
-void fill(QWidget *w, const QColor &background)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QWidget *palePanel(QWidget *parent, const QRect &geometry)
 {
     auto *panel = new QWidget(parent);
     panel->setGeometry(geometry);
-    fill(panel, paleColour);
+    setColours(panel, paleColour);
     return panel;
 }
 
@@ -58,7 +43,7 @@ QLabel *caption(const QString &name, QWidget *parent, const QRect &geometry, Qt:
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(arialBold(16));
+    label->setFont(arialBoldPixels(16));
     label->setAlignment(alignment);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, captionColour);
@@ -72,7 +57,7 @@ QRadioButton *radio(const QString &name, QWidget *parent, int top, QButtonGroup 
     button->setObjectName(name);
     // Radio buttons stand at x 186 of the content panel; the pale panels start at x 35.
     button->setGeometry(186 - 35, top, 120, 20);
-    button->setFont(arialBold(16));
+    button->setFont(arialBoldPixels(16));
     QPalette pal = button->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     button->setPalette(pal);
@@ -87,7 +72,7 @@ QFrame *numberBox(QWidget *parent, int top)
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setGeometry(223, top, 70, 32);
-    fill(box, Qt::white);
+    setColours(box, Qt::white);
     return box;
 }
 
@@ -102,7 +87,7 @@ TParameterDialog::TParameterDialog(QWidget *parent)
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(408, 353);
-    fill(ppp, panelColour);
+    setColours(ppp, panelColour);
 
     palePanel(ppp, QRect(11, 15, 25, 288));
 
@@ -147,7 +132,7 @@ TParameterDialog::TParameterDialog(QWidget *parent)
     for (NumberEdit *edit : {ZeitSpin, Durchspin}) {
         edit->setGeometry(2, 2, 50, 28);
         edit->setFrame(false);
-        edit->setFont(arialBold(16));
+        edit->setFont(arialBoldPixels(16));
     }
     ZeitSpinbutton->setGeometry(52, 2, 16, 28);
     DurchSpinButton->setGeometry(52, 2, 16, 28);
@@ -166,7 +151,7 @@ TParameterDialog::TParameterDialog(QWidget *parent)
     cancelbutton->setObjectName(QStringLiteral("cancelbutton"));
     cancelbutton->move(207, 311);
     for (PictureButton *b : {okbutton, cancelbutton}) {
-        b->setFont(arialBold(13));
+        b->setFont(arialBoldPixels(13));
         b->setCaptionColour(buttonTextColour);
         b->setFocusPolicy(Qt::NoFocus);
     }
