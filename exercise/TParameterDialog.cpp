@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -271,8 +270,5 @@ RunSettings TParameterDialog::chosenSettings(int group) const
 
 TParameterDialog &parameterDialog(QWidget *parent)
 {
-    static QPointer<TParameterDialog> dialog;
-    if (!dialog)
-        dialog = new TParameterDialog(parent);
-    return *dialog;
+    return longLivedDialog<TParameterDialog>(parent);
 }

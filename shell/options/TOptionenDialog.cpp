@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 
 TOptionenDialog::TOptionenDialog(QWidget *parent)
     : TOwnFenster(parent)
@@ -79,8 +78,5 @@ bool TOptionenDialog::keyPreview(QKeyEvent *event)
 
 TOptionenDialog &optionenDialog(QWidget *parent)
 {
-    static QPointer<TOptionenDialog> dialog;
-    if (!dialog)
-        dialog = new TOptionenDialog(parent);
-    return *dialog;
+    return longLivedDialog<TOptionenDialog>(parent);
 }
