@@ -1,6 +1,6 @@
 """Reaction-time honesty of the run screen, measured on the real program under Xvfb.
 
-Drives exercise runs (Tor1, the initial settings: 20 trials of 3000 ms, fixed positions)
+Drives exercise runs (Tor1, Start, Space: the initial settings, 20 trials of 3000 ms, fixed positions)
 until the wanted number of trials is done. For each trial it reads the monotonic time at
 which the program logged the picture as painted (tavok.timing), presses the right arrow
 key through XTest at a chosen monotonic time after it, and afterwards compares:
