@@ -1,5 +1,6 @@
 #include "data/TDaten.h"
 #include "platform/WindowSystem.h"
+#include "exercise/TParameterDialog.h"
 #include "shell/CommandLine.h"
 #include "shell/DeactivationGuard.h"
 #include "shell/DisplayMode.h"
@@ -158,6 +159,7 @@ int main(int argc, char **argv)
 
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
     app.runStep([] { meldungDialog(); });
+    app.runStep([&] { parameterDialog(haupt.get()); });
     app.runStep([&] { einzelstatistikDialog(haupt.get()); });
     app.runStep([&] { hilfeDialog(haupt.get()); });
     app.runStep([&] { optionenDialog(haupt.get()); });
