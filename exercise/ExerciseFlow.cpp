@@ -1,6 +1,8 @@
 #include "exercise/ExerciseFlow.h"
 
+#include "exercise/TBeschreibungDialog.h"
 #include "exercise/TDurchgangDialog.h"
+#include "exercise/TParameterDialog.h"
 #include "exercise/TrialPlan.h"
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
@@ -25,8 +27,18 @@ void setRunScreenHook(std::function<void(TDurchgangDialog &)> hook)
 int runExerciseFlow(QWidget *mainWindow, int group)
 {
     ProgramState &state = programState();
-    state.session.runSettings.group = group;
+    TParameterDialog &settingsDialog = parameterDialog(mainWindow);
+    if (settingsDialog.exec() != 1)
+        return 2;
+    state.session.runSettings = settingsDialog.chosenSettings(group);
     const RunSettings settings = state.session.runSettings;
+
+    auto *instructions = new TBeschreibungDialog(settings.group, settings.version, mainWindow);
+    platform::prepareTopLevel(instructions);
+    const int start = instructions->exec();
+    delete instructions;
+    if (start != 1)
+        return 2;
 
     auto *screen = new TDurchgangDialog(settings, mainWindow);
     platform::prepareTopLevel(screen);
