@@ -20,10 +20,11 @@ public:
     static constexpr int HauptItemCount = 89;
     static constexpr int SchemeItemCount = 33;
 
-    // Loads HauptBMListe and SchemeBMPliste for programState()'s ScreenWidth and Language.
+    // Loads HauptBMListe and SchemeBMPliste from DATA/<screenClass>/ below programFolder (which
+    // ends with '/'), the English lists when english is set.
     // False when either list cannot be loaded; the caller reports it and ends the program.
     // After a failure both lists are empty; nothing of a half-done load is kept.
-    bool LoadGraphics();
+    bool LoadGraphics(const QString &programFolder, int screenClass, bool english);
 
     // The message for a failed LoadGraphics, in the current language.
     static QString loadFailureText();

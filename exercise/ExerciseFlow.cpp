@@ -17,8 +17,10 @@ void runExerciseFlow(QWidget *mainWindow, int group)
     screen->setTypeLabel(
         WordTables::at(state.env.words.AttributeNames, attendedAttribute({settings.group, settings.version})));
     const int result = screen->exec();
-    delete screen;
-
-    if (result == 1)
+    if (result == 1) {
+        state.session.lastRun = screen->controller().result();
+        state.session.runUnsaved = true;
         evaluateRun(state.session.lastRun);
+    }
+    delete screen;
 }

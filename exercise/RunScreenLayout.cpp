@@ -2,7 +2,7 @@
 
 #include "data/BitmapList.h"
 #include "exercise/TrialPlan.h"
-#include "shell/ScreenClass.h"
+#include "data/ScreenClass.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "exercise/TrialPlan.h"
 
-#include "shell/Random.h"
+#include "exercise/Random.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,8 @@
 #include "shell/DisplayMode.h"
 #include "shell/HostWindow.h"
 #include "shell/ProgramState.h"
-#include "shell/ScreenClass.h"
+#include "shell/ProgramSteps.h"
+#include "data/ScreenClass.h"
 #include "shell/StartUp.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupLog.h"
@@ -117,7 +118,7 @@ int main(int argc, char **argv)
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
     meldungDialog();
     optionenDialog(&haupt);
-    if (!daten().LoadGraphics()) {
+    if (!LoadGraphics()) {
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
         return 1;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Random.h"
+#include "exercise/Random.h"
 
 #include <QList>
 #include <random>

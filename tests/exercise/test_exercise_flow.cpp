@@ -4,7 +4,8 @@
 #include "exercise/ExerciseFlow.h"
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
-#include "shell/options/WordTables.h"
+#include "shell/ProgramSteps.h"
+#include "statistics/WordTables.h"
 #include "ui/TMeldungDialog.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ void prepare(int version, int trials)
     state = ProgramState();
     state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
     SetWordTables();
-    QVERIFY(daten().LoadGraphics());
+    QVERIFY(LoadGraphics());
     state.session.runSettings.version = version;
     state.session.runSettings.trialCount = trials;
 }

@@ -9,9 +9,8 @@
 #include "StatsCsv.h"
 
 #include "data/UserStatisticsFile.h"
-#include "shell/ProgramState.h"
 #include "shell/options/Language.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -97,11 +96,9 @@ int main(int argc, char *argv[])
     if (!openInput(file))
         return ExitUsage;
 
-    if (english) {
+    if (english)
         installEnglishTranslators(app);
-        programState().env.Language = English;
-    }
-    SetWordTables();
+    const WordTables words = makeWordTables();
 
     if (command == u"csv") {
         StatsCsvResult result = writeStatsCsv(file, [](const QByteArray &bytes) { return writeOut(bytes); });
@@ -118,7 +115,7 @@ int main(int argc, char *argv[])
 
     file.close(); // the reader opens the file itself, as the program does
     StringListSink list;
-    ReadRunBlocks(0, today, file.fileName(), &list);
+    readRunBlocksFile(file.fileName(), 0, today, QString(), words, &list);
     QByteArray out;
     for (const QString &line : std::as_const(list.lines))
         out += line.toUtf8() + '\n';
