@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BitmapList.h"
+#include "data/PictureItems.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,8 +18,8 @@ public:
     QByteArray WaveFalsch;     // the error sound as a RIFF WAVE file (PCM, mono, 22050 Hz, 16 bit)
 
     // Items a loaded list must hold at least.
-    static constexpr int HauptItemCount = 89;
-    static constexpr int SchemeItemCount = 33;
+    static constexpr int HauptItemCount = HauptItems::Count;
+    static constexpr int SchemeItemCount = SchemeItems::Count;
 
     // Loads HauptBMListe and SchemeBMPliste from DATA/<screenClass>/ below programFolder (which
     // ends with '/'), the English lists when english is set.
