@@ -4,7 +4,7 @@
 // exercise group and version (and, when asked, today's date), one bar of the mean reaction time
 // of its correct answers with the deviation stacked on top, labelled with the run's number.
 
-#include "exercise/RunResult.h"
+#include "statistics/RunResult.h"
 
 #include <QList>
 #include <QString>

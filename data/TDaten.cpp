@@ -4,8 +4,6 @@
 #include "data/ButtonFaces.h"
 #include "data/ErrorSound.h"
 #include "data/SoundPlayer.h"
-#include "shell/ProgramState.h"
-#include "shell/ScreenClass.h"
 
 #include <QCoreApplication>
 
@@ -22,12 +20,10 @@ TDaten::TDaten()
                           ErrorSound::BitsPerSample);
 }
 
-bool TDaten::LoadGraphics()
+bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool english)
 {
-    const ProgramState &state = programState();
-    const QString folder = state.env.ProgramFolder + QStringLiteral("DATA/")
-        + QString::number(screenClass(state.env.ScreenWidth)) + QLatin1Char('/');
-    const QString prefix = state.english() ? QStringLiteral("e") : QString();
+    const QString folder = programFolder + QStringLiteral("DATA/") + QString::number(screenClass) + QLatin1Char('/');
+    const QString prefix = english ? QStringLiteral("e") : QString();
 
     BmlFile::ReadResult haupt = BmlFile::readFile(folder + prefix + QStringLiteral("haupt.bml"));
     BmlFile::ReadResult scheme;

@@ -2,7 +2,7 @@
 
 #include "shell/ProgramState.h"
 #include "shell/UserHistory.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PageLayout.h"
 #include "ui/DialogKeys.h"

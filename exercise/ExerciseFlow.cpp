@@ -47,11 +47,13 @@ int runExerciseFlow(QWidget *mainWindow, int group)
     if (runScreenHook())
         runScreenHook()(*screen);
     const int result = screen->exec();
-    delete screen;
-
     if (result == 1) {
+        state.session.lastRun = screen->controller().result();
+        state.session.runUnsaved = true;
         evaluateRun(state.session.lastRun);
-        einzelstatistikDialog().exec();
     }
+    delete screen;
+    if (result == 1)
+        einzelstatistikDialog().exec();
     return result;
 }

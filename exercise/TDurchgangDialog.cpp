@@ -52,7 +52,7 @@ int keyCodeOf(const QKeyEvent *event)
 TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_haupt(daten().HauptBMListe)
-    , m_controller(settings, *this, m_clock)
+    , m_controller(settings, programState().env.words, *this, m_clock)
 {
     setObjectName(QStringLiteral("TDurchgangDialog"));
     setModal(true);

@@ -13,8 +13,9 @@ class QLabel;
 class BitmapList;
 
 // The full-screen run screen: shows what the run controller says and forwards the keys to
-// it. Hidden by the window system (minimised) the run goes on; only closing stops it. Ends with 1 when a run was produced (it is then programState().session.lastRun) and 2 when
-// the run was dropped.
+// it. Hidden by the window system (minimised) the run goes on; only closing stops it. Ends
+// with 1 when a run was produced (it is then controller().result()) and 2 when the run was
+// dropped.
 class TDurchgangDialog : public QDialog, private RunView {
     Q_OBJECT
 public:

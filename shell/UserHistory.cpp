@@ -2,6 +2,7 @@
 
 #include "data/UserStatisticsFile.h"
 #include "shell/ProgramState.h"
+#include "shell/ProgramSteps.h"
 
 #include <QDate>
 #include <QFile>

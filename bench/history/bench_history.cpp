@@ -10,8 +10,9 @@
 
 #include "data/TFilterDialog.h"
 #include "shell/ProgramState.h"
+#include "shell/ProgramSteps.h"
 #include "shell/UserHistory.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 #include "statistics/SummaryLineModel.h"
 #include "statistics/TGesamtstatistikDialog.h"
 

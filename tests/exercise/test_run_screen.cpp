@@ -5,7 +5,8 @@
 #include "exercise/RunScreenLayout.h"
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
-#include "shell/options/WordTables.h"
+#include "shell/ProgramSteps.h"
+#include "statistics/WordTables.h"
 #include "ui/Meldungsfenster.h"
 #include "TestRandom.h"
 
@@ -27,7 +28,7 @@ void loadClass(QSize screen)
     state.env.ScreenWidth = screen.width();
     state.env.ScreenHeight = screen.height();
     SetWordTables();
-    QVERIFY(daten().LoadGraphics());
+    QVERIFY(LoadGraphics());
 }
 
 RunSettings settings(int trials = 20)

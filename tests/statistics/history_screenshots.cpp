@@ -7,7 +7,8 @@
 
 #include "data/TFilterDialog.h"
 #include "shell/ProgramState.h"
-#include "shell/options/WordTables.h"
+#include "shell/ProgramSteps.h"
+#include "statistics/WordTables.h"
 #include "statistics/OverallReport.h"
 #include "statistics/PrintTable.h"
 #include "statistics/SummaryLineModel.h"
