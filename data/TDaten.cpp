@@ -20,6 +20,8 @@ TDaten::TDaten()
     ButtonList.setImages(ButtonFaces::draw());
     WaveFalsch = riffWave(ErrorSound::samples(), ErrorSound::SampleRate, ErrorSound::Channels,
                           ErrorSound::BitsPerSample);
+    // Opened now, so that a wrong answer's sound starts without waiting for the device.
+    SoundPlayer::instance().open();
 }
 
 bool TDaten::LoadGraphics()
