@@ -225,6 +225,9 @@ def main():
     print(row("Feedback (1000 ms)", feedbacks))
     print(row(f"Stimulus without answer ({LIMIT_MS} ms)", stimulus_timeouts))
     print(row("picture on the display after the pause tick", paint_after_tick))
+    phases = pauses + feedbacks + stimulus_timeouts
+    within = sum(1 for d in phases if -1.0 <= d <= 1.0)
+    print(f"  phases ending within 1 ms of their length: {within} of {len(phases)}")
     outside = sorted(d for d in differences if not (-1.0 < d <= 5.0))
     if outside:
         print(f"  {len(outside)} of {len(differences)} differences outside -1..5 ms, largest "
