@@ -6,6 +6,34 @@
 
 #include <atomic>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// One thread decodes ahead, at the lowest scheduling priority: it uses what the machine
+// has to spare and never slows the user-interface thread, which decodes for itself any
+// picture it needs before the worker got to it.
+QThreadPool &decoders()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
+void lowerThisThreadsPriority()
+{
+#ifdef Q_OS_LINUX
+    // The nice value is per thread on Linux.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
+#endif
+}
+
+} // namespace
+
 // The pictures, shared with a worker that decodes them: a replaced list's store lives on
 // until its worker is done with it.
 struct BitmapList::Store {
@@ -124,7 +152,10 @@ void BitmapList::decodeInBackground()
     if (m_store->complete())
         return;
     std::shared_ptr<Store> store = m_store;
-    QThreadPool::globalInstance()->start([store] { store->decodeAll(); });
+    decoders().start([store] {
+        lowerThisThreadsPriority();
+        store->decodeAll();
+    });
 }
 
 bool BitmapList::allDecoded() const
