@@ -1,5 +1,6 @@
 #include "data/BitmapList.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -17,11 +18,28 @@ namespace {
 // One thread decodes ahead, at the lowest scheduling priority: it uses what the machine
 // has to spare and never slows the user-interface thread, which decodes for itself any
 // picture it needs before the worker got to it.
+std::atomic<bool> decodersStopped{false};
+
+// Before the application object goes, the worker stops after the picture in hand: image
+// decoding needs what the application sets up.
+void stopDecoders();
+
 QThreadPool &decoders()
 {
     static QThreadPool pool;
-    pool.setMaxThreadCount(1);
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        qAddPostRoutine(stopDecoders);
+        return true;
+    }();
+    Q_UNUSED(once);
     return pool;
+}
+
+void stopDecoders()
+{
+    decodersStopped = true;
+    decoders().waitForDone();
 }
 
 void lowerThisThreadsPriority()
@@ -75,7 +93,9 @@ struct BitmapList::Store {
 
     void decodeAll()
     {
-        for (int i = 0; i < images.size() && !abandoned.load(std::memory_order_relaxed); ++i)
+        for (int i = 0; i < images.size() && !abandoned.load(std::memory_order_relaxed)
+             && !decodersStopped.load(std::memory_order_relaxed);
+             ++i)
             image(i);
     }
 };
