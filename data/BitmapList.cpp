@@ -15,15 +15,15 @@
 
 namespace {
 
-// One thread decodes ahead, at the lowest scheduling priority: it uses what the machine
-// has to spare and never slows the user-interface thread, which decodes for itself any
-// picture it needs before the worker got to it.
 std::atomic<bool> decodersStopped{false};
 
 // Before the application object goes, the worker stops after the picture in hand: image
 // decoding needs what the application sets up.
 void stopDecoders();
 
+// One thread decodes ahead, at the lowest scheduling priority: it uses what the machine
+// has to spare and never slows the user-interface thread, which decodes for itself any
+// picture it needs before the worker got to it.
 QThreadPool &decoders()
 {
     static QThreadPool pool;
@@ -53,7 +53,7 @@ void lowerThisThreadsPriority()
 } // namespace
 
 // The pictures, shared with a worker that decodes them: a replaced list's store lives on
-// until its worker is done with it.
+// until its worker has stopped.
 struct BitmapList::Store {
     QByteArray bytes; // the picture list file; empty for a list set from images
     QList<BmlFile::Item> items;
@@ -105,10 +105,7 @@ BitmapList::BitmapList()
 {
 }
 
-BitmapList::~BitmapList()
-{
-    m_store->abandoned = true;
-}
+BitmapList::~BitmapList() = default;
 
 int BitmapList::count() const
 {
