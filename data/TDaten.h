@@ -10,7 +10,8 @@
 // The data module: the picture lists, the error sound and the joystick, alive for the whole run time.
 class TDaten {
 public:
-    // Draws ButtonList and builds WaveFalsch; the two other lists stay empty until LoadGraphics.
+    // Draws ButtonList, builds WaveFalsch and opens the sound device; the two other lists
+    // stay empty until LoadGraphics.
     TDaten();
 
     BitmapList HauptBMListe;   // stimulus, answer and run-screen pictures (from DATA/<class>/)

@@ -47,6 +47,8 @@ public:
     void escape();
 
     RunPhase phase() const { return m_phase; }
+    // The clock's reading at the start of the current phase (for a stimulus: the painted picture).
+    qint64 phaseStartNs() const { return m_phaseStartNs; }
     int currentTrial() const { return m_currentTrial; }
     bool answerOpen() const { return m_answerOpen; }
     bool arrowHeld() const { return m_arrowHeld; }

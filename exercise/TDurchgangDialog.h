@@ -1,12 +1,14 @@
 #pragma once
 
+#include "exercise/InputStampClock.h"
+#include "exercise/KeyPressStamps.h"
+#include "exercise/PhaseTimer.h"
 #include "exercise/RunClock.h"
 #include "exercise/RunController.h"
 #include "exercise/RunView.h"
 
 #include <QDialog>
 #include <QRegion>
-#include <QTimer>
 #include <array>
 
 class QLabel;
@@ -49,7 +51,7 @@ public:
     QLabel *SpielartLabel = nullptr;
     QLabel *Zeitlabel = nullptr;
     QLabel *Countlabel = nullptr;
-    QTimer *DerTimer = nullptr;
+    PhaseTimer *DerTimer = nullptr;
 
 signals:
     // After the middle picture has been painted and handed to the display.
@@ -88,6 +90,9 @@ private:
 
     const BitmapList &m_haupt;
     ElapsedTimerClock m_clock;
+    // The controller's clock: m_clock, read at a key's own stamp while the key is handled.
+    InputStampClock m_runClock{m_clock};
+    KeyPressStamps m_keyStamps{m_clock};
     RunController m_controller;
     QWidget *m_area = nullptr; // the working area inside the window
     bool m_started = false;

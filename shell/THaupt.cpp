@@ -184,7 +184,7 @@ void THaupt::FormShowFirst()
     // Inside the full-screen backdrop the main screen is no window of its own: its map is
     // logged here, once it is laid out (a window's map is logged on every show).
     if (!isWindow())
-        logWindowMap(this);
+        logWindowMapWhenExposed(this);
 }
 
 void THaupt::paintEvent(QPaintEvent *)
