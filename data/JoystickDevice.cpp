@@ -1,6 +1,6 @@
 #include "data/JoystickDevice.h"
 
-#include "exercise/JoystickRouting.h"
+#include "data/JoystickAxes.h"
 
 #include <QDeadlineTimer>
 

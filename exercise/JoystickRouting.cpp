@@ -7,11 +7,6 @@ bool joystickUsable(bool joystickPresent, int useJoystick)
     return joystickPresent && useJoystick == 1;
 }
 
-int scaleAxis(int raw, int range)
-{
-    return std::clamp(raw * range / 32767, -range, range);
-}
-
 std::vector<int> stickDirections(int x, int y)
 {
     std::vector<int> keys;

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "data/JoystickAxes.h"
+
 #include <vector>
 
 // How joystick events become input of the exercise screens.
 
-constexpr int JoystickXRange = 400;  // X runs from -400 (full left) to +400 (full right)
-constexpr int JoystickYRange = 300;  // Y runs from -300 (full up) to +300 (full down)
 constexpr int JoystickDeadZone = 30; // |X| and |Y| up to 30 count as centre
 
 // Stick and button act only when a joystick was captured at start and its use is chosen.
 bool joystickUsable(bool joystickPresent, int useJoystick);
-
-// An axis reading of the device (-32768..32767) scaled to -range..+range, 0 at the centre.
-int scaleAxis(int raw, int range);
 
 // The directions a stick position gives on the run screen, as key codes in the order they are
 // given: left (37) or right (39) first, then up (38) or down (40). Empty: the stick is back in

@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-int wholeNumberOf(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 StartDecision decideStart(const QString &countText)
 {
     StartDecision decision;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WholeNumber.h"
+
 #include <QString>
 
 // The corrections the settings dialog makes to what was typed.
@@ -10,9 +12,6 @@ constexpr int DefaultTimeLimitMs = 3000;
 constexpr int MinimumTrialCount = 4;
 constexpr int MaximumTrialCount = 200;
 constexpr int DefaultTrialCount = 20;
-
-// The value of a whole-number edit: its digits, 0 when it holds none.
-int wholeNumberOf(const QString &text);
 
 // What Start does with the count in the edit.
 struct StartDecision {

@@ -1,6 +1,6 @@
 #include "ui/NumberEdit.h"
 
-#include "exercise/SettingsCorrection.h"
+#include "ui/WholeNumber.h"
 
 #include <QRegularExpressionValidator>
 
