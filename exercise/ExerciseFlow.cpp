@@ -1,24 +1,85 @@
 #include "exercise/ExerciseFlow.h"
 
+#include "data/TBenutzerDialog.h"
+#include "exercise/ExerciseFlowController.h"
 #include "exercise/TDurchgangDialog.h"
-#include "exercise/TrialPlan.h"
 #include "shell/HostWindow.h"
 #include "shell/ProgramState.h"
-#include "statistics/RunEvaluation.h"
+#include "ui/Meldungsfenster.h"
 
-void runExerciseFlow(QWidget *mainWindow, int group)
+ExerciseFlowWindows::ExerciseFlowWindows(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisible)
+    : m_mainWindow(mainWindow)
+    , m_setMainButtonsVisible(std::move(setMainButtonsVisible))
 {
-    ProgramState &state = programState();
-    state.session.runSettings.group = group;
-    const RunSettings settings = state.session.runSettings;
+}
 
-    auto *screen = new TDurchgangDialog(settings, mainWindow);
+void ExerciseFlowWindows::setMainButtonsVisible(bool visible)
+{
+    if (m_setMainButtonsVisible)
+        m_setMainButtonsVisible(visible);
+}
+
+bool ExerciseFlowWindows::askRunSettings(RunSettings &)
+{
+    // Until the settings dialog exists, a run takes the settings of the session.
+    return true;
+}
+
+bool ExerciseFlowWindows::showInstructions(const RunSettings &)
+{
+    // Until the instruction screen exists, the run starts at once.
+    return true;
+}
+
+bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString &typeLabel)
+{
+    auto *screen = new TDurchgangDialog(settings, m_mainWindow);
     applyHostWindow(screen);
-    screen->setTypeLabel(
-        WordTables::at(state.env.words.AttributeNames, attendedAttribute({settings.group, settings.version})));
+    screen->setTypeLabel(typeLabel);
     const int result = screen->exec();
     delete screen;
+    return result == 1;
+}
 
-    if (result == 1)
-        evaluateRun(state.session.lastRun);
+void ExerciseFlowWindows::showRunStatistics()
+{
+    // Until the single-run statistics dialog exists, the figures are only evaluated.
+}
+
+bool ExerciseFlowWindows::chooseUser()
+{
+    return benutzerDialog(m_mainWindow).exec() == 1;
+}
+
+int ExerciseFlowWindows::message(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount)
+{
+    return Meldungsfenster(text, title, yesNo, centred, lineCount);
+}
+
+namespace {
+
+void withFlow(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisible,
+              const std::function<void(ExerciseFlowController &)> &step)
+{
+    ProgramState &state = programState();
+    ExerciseFlowWindows windows(mainWindow, std::move(setMainButtonsVisible));
+    ExerciseFlowController flow(state.session, state.env.words, windows);
+    step(flow);
+}
+
+} // namespace
+
+void runExerciseFlow(QWidget *mainWindow, int group, std::function<void(bool)> setMainButtonsVisible)
+{
+    withFlow(mainWindow, std::move(setMainButtonsVisible), [group](ExerciseFlowController &flow) { flow.exercise(group); });
+}
+
+void showLastRunFromMainScreen(QWidget *mainWindow)
+{
+    withFlow(mainWindow, {}, [](ExerciseFlowController &flow) { flow.showLastRun(); });
+}
+
+void openUserFromMainScreen(QWidget *mainWindow)
+{
+    withFlow(mainWindow, {}, [](ExerciseFlowController &flow) { flow.openUserFromMainScreen(); });
 }

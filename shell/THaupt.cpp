@@ -83,6 +83,8 @@ THaupt::THaupt(QWidget *parent)
     connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
     connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
+    connect(Benutzerbutton, &QAbstractButton::clicked, this, &THaupt::BenutzerbuttonClick);
+    connect(Einzelstatistikbutton, &QAbstractButton::clicked, this, &THaupt::EinzelstatistikbuttonClick);
 }
 
 void THaupt::ApplyCaptions()
@@ -186,14 +188,20 @@ void THaupt::closeEvent(QCloseEvent *event)
 
 void THaupt::Tor1Click()
 {
-    setButtonsVisible(false);
-    runExerciseFlow(this, 1);
-    setButtonsVisible(true);
+    runExerciseFlow(this, 1, [this](bool visible) { setButtonsVisible(visible); });
 }
 
 void THaupt::Tor2Click()
 {
-    setButtonsVisible(false);
-    runExerciseFlow(this, 2);
-    setButtonsVisible(true);
+    runExerciseFlow(this, 2, [this](bool visible) { setButtonsVisible(visible); });
+}
+
+void THaupt::BenutzerbuttonClick()
+{
+    openUserFromMainScreen(this);
+}
+
+void THaupt::EinzelstatistikbuttonClick()
+{
+    showLastRunFromMainScreen(this);
 }

@@ -26,6 +26,8 @@ private:
     void FormShowFirst();
     void Tor1Click();
     void Tor2Click();
+    void BenutzerbuttonClick();
+    void EinzelstatistikbuttonClick();
 
     QWidget *backpanel;
     PictureButton *Tor1, *Tor2;

@@ -1,4 +1,6 @@
+#include "data/TBenutzerDialog.h"
 #include "data/TDaten.h"
+#include "data/TTextEingabeDialog.h"
 #include "shell/CommandLine.h"
 #include "shell/AppControl.h"
 #include "shell/DeactivationGuard.h"
@@ -115,7 +117,9 @@ int main(int argc, char **argv)
     installDeactivationGuard(mainWindow, fullScreen);
 
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
+    textEingabeDialog(&haupt);
     meldungDialog();
+    benutzerDialog(&haupt);
     optionenDialog(&haupt);
     if (!daten().LoadGraphics()) {
         QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
