@@ -111,7 +111,7 @@ void TBenutzerDialog::FormShow()
     NeuUserButton->setText(tr("Neuer Benutzer"));
     okbutton->setText(tr("Öffnen"));
     abbrechenbutton->setText(tr("Abbrechen"));
-    BenutzerListbox->setFocus();
+    ShellTree->setFocus();
 }
 
 void TBenutzerDialog::FillUserList()
