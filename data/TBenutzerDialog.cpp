@@ -5,6 +5,7 @@
 #include "data/UserDirectory.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
+#include "ui/DialogLook.h"
 #include "ui/PictureButton.h"
 
 #include <QKeyEvent>
@@ -15,14 +16,6 @@
 namespace {
 
 constexpr int Yes = 6;
-
-QFont arialBold(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
 
 QLabel *makeLabel(const char *name, const QRect &geometry, QWidget *parent)
 {
@@ -41,16 +34,13 @@ TBenutzerDialog::TBenutzerDialog(QWidget *parent)
     : TOwnFenster(parent)
 {
     setObjectName(QStringLiteral("TBenutzerDialog"));
-    setFont(arialBold(13));
+    setFont(DialogLook::arialBold(13));
     setKeyPreview(true);
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(560, 380);
-    QPalette pal = ppp->palette();
-    pal.setColor(QPalette::Window, QColor(0x52, 0xBE, 0xA0));
-    ppp->setPalette(pal);
-    ppp->setAutoFillBackground(true);
+    DialogLook::fill(ppp, DialogLook::PanelColour);
 
     NL1 = makeLabel("NL1", QRect(16, 10, 260, 18), ppp);
     ShellTree = new FolderTree(ppp);
@@ -76,7 +66,7 @@ TBenutzerDialog::TBenutzerDialog(QWidget *parent)
     abbrechenbutton->setObjectName(QStringLiteral("abbrechenbutton"));
     abbrechenbutton->move(288, 332);
     for (PictureButton *b : {Benutzerbutton, NeuUserButton, okbutton, abbrechenbutton})
-        b->setFont(arialBold(13));
+        b->setFont(DialogLook::arialBold(13));
 
     connect(ShellTree, &FolderTree::selectedFolderChanged, this, &TBenutzerDialog::FillUserList);
     connect(ShellTree, &FolderTree::editingStarted, this, &TBenutzerDialog::FillUserList);

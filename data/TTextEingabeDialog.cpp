@@ -1,5 +1,6 @@
 #include "data/TTextEingabeDialog.h"
 
+#include "ui/DialogLook.h"
 #include "ui/PictureButton.h"
 
 #include <QKeyEvent>
@@ -15,30 +16,19 @@ QStringList &queuedAnswers()
     return answers;
 }
 
-QFont arialBold(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
-
 } // namespace
 
 TTextEingabeDialog::TTextEingabeDialog(QWidget *parent)
     : TOwnFenster(parent)
 {
     setObjectName(QStringLiteral("TTextEingabeDialog"));
-    setFont(arialBold(13));
+    setFont(DialogLook::arialBold(13));
     setKeyPreview(true);
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(320, 112);
-    QPalette pal = ppp->palette();
-    pal.setColor(QPalette::Window, QColor(0x52, 0xBE, 0xA0));
-    ppp->setPalette(pal);
-    ppp->setAutoFillBackground(true);
+    DialogLook::fill(ppp, DialogLook::PanelColour);
 
     NL1 = new QLabel(QStringLiteral("Name:"), ppp);
     NL1->setObjectName(QStringLiteral("NL1"));
@@ -47,7 +37,7 @@ TTextEingabeDialog::TTextEingabeDialog(QWidget *parent)
     NameEdit = new QLineEdit(ppp);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setGeometry(16, 36, 288, 24);
-    NameEdit->setFont(arialBold(15));
+    NameEdit->setFont(DialogLook::arialBold(15));
 
     cancelbutton = PictureButton::dialogButton(ppp);
     cancelbutton->setObjectName(QStringLiteral("cancelbutton"));
