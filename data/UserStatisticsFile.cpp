@@ -211,7 +211,8 @@ int AppendRunBlock(const QString &path)
 int AppendRunBlock(QFile &file)
 {
     ProgramState &state = programState();
-    if (!QFileInfo::exists(file.fileName()))
+    // A folder of that name is no statistics file either.
+    if (!QFileInfo(file.fileName()).isFile())
         return -2;
     if (!appendAllOrNothing(file, runBlockBytes(state.session.lastRun)))
         return -1;

@@ -42,7 +42,7 @@ QByteArray runBlockBytes(const RunResult &run);
 // Appends programState().session.lastRun to the file at path, all or nothing: the whole block goes
 // out in one write and is synced; on any error the file is cut back to its previous length.
 // 0: appended, runUnsaved cleared. -1: I/O error, the file as before, runUnsaved unchanged.
-// -2: no file of that name, nothing written, runUnsaved unchanged.
+// -2: no file of that name (nothing, or a folder), nothing written, runUnsaved unchanged.
 int AppendRunBlock(const QString &path);
 // The same through a given file object (its file name is the path).
 int AppendRunBlock(QFile &file);

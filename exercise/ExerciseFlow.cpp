@@ -3,9 +3,24 @@
 #include "data/TBenutzerDialog.h"
 #include "exercise/ExerciseFlowController.h"
 #include "exercise/TDurchgangDialog.h"
-#include "shell/HostWindow.h"
+#include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
+
+namespace {
+
+std::function<void(TDurchgangDialog &)> &runScreenHook()
+{
+    static std::function<void(TDurchgangDialog &)> hook;
+    return hook;
+}
+
+} // namespace
+
+void setRunScreenHook(std::function<void(TDurchgangDialog &)> hook)
+{
+    runScreenHook() = std::move(hook);
+}
 
 ExerciseFlowWindows::ExerciseFlowWindows(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisible)
     : m_mainWindow(mainWindow)
@@ -34,11 +49,13 @@ bool ExerciseFlowWindows::showInstructions(const RunSettings &)
 bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString &typeLabel)
 {
     auto *screen = new TDurchgangDialog(settings, m_mainWindow);
-    applyHostWindow(screen);
+    platform::prepareTopLevel(screen);
     screen->setTypeLabel(typeLabel);
-    const int result = screen->exec();
+    if (runScreenHook())
+        runScreenHook()(*screen);
+    m_runScreenResult = screen->exec();
     delete screen;
-    return result == 1;
+    return m_runScreenResult == 1;
 }
 
 void ExerciseFlowWindows::showRunStatistics()
@@ -58,20 +75,21 @@ int ExerciseFlowWindows::message(const QString &text, const QString &title, bool
 
 namespace {
 
-void withFlow(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisible,
-              const std::function<void(ExerciseFlowController &)> &step)
+int withFlow(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisible,
+             const std::function<void(ExerciseFlowController &)> &step)
 {
     ProgramState &state = programState();
     ExerciseFlowWindows windows(mainWindow, std::move(setMainButtonsVisible));
     ExerciseFlowController flow(state.session, state.env.words, windows);
     step(flow);
+    return windows.runScreenResult();
 }
 
 } // namespace
 
-void runExerciseFlow(QWidget *mainWindow, int group, std::function<void(bool)> setMainButtonsVisible)
+int runExerciseFlow(QWidget *mainWindow, int group, std::function<void(bool)> setMainButtonsVisible)
 {
-    withFlow(mainWindow, std::move(setMainButtonsVisible), [group](ExerciseFlowController &flow) { flow.exercise(group); });
+    return withFlow(mainWindow, std::move(setMainButtonsVisible), [group](ExerciseFlowController &flow) { flow.exercise(group); });
 }
 
 void showLastRunFromMainScreen(QWidget *mainWindow)

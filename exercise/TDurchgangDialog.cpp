@@ -3,17 +3,16 @@
 #include "data/TDaten.h"
 #include "exercise/FramePainter.h"
 #include "exercise/RunScreenLayout.h"
+#include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
+#include "ui/WorkingAreaScreen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -65,16 +64,6 @@ int keyCodeOf(const QKeyEvent *event)
     }
 }
 
-// Waits until the X server has carried out every request sent so far, the picture's
-// pixels among them: one round trip, well below a millisecond on a local display.
-void waitForDisplay()
-{
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (xcb_connection_t *connection = x11->connection())
-            free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-}
-
 } // namespace
 
 TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
@@ -91,13 +80,18 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     const ProgramState &state = programState();
     const int width = state.env.ScreenWidth;
     const int height = state.env.ScreenHeight;
-    setGeometry(state.env.WorkingLeft, state.env.WorkingTop, width, height);
-    setFixedSize(width, height);
+    // Where the window covers a larger screen (the working area centred, black around it),
+    // everything of the run stands in the working area inside it.
+    const QRect areaInWindow = coverWorkingArea(this);
+    setFixedSize(geometry().size());
+    m_area = new QWidget(this);
+    m_area->setFocusPolicy(Qt::NoFocus);
+    m_area->setGeometry(areaInWindow);
 
     const RunScreenLayout layout = computeRunScreenLayout(
         state.env.ScreenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
 
-    auto *panel = makeLabel(QStringLiteral("backpanel"), this);
+    auto *panel = makeLabel(QStringLiteral("backpanel"), m_area);
     setColours(panel, Qt::black);
     panel->setGeometry(layout.backpanel);
     panel->setPixmap(m_haupt.pixmap(AnswerBackgroundPicture));
@@ -118,7 +112,7 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
                                QStringLiteral("oklabel4")};
     std::array<QLabel *, 4> made{};
     for (int i = 0; i < 4; ++i) {
-        made[i] = makeLabel(barNames[i], this);
+        made[i] = makeLabel(barNames[i], m_area);
         setColours(made[i], QColor(255, 0, 0));
         made[i]->setGeometry(layout.bars[i]);
         made[i]->hide();
@@ -128,20 +122,20 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     OKlabel3 = made[2];
     oklabel4 = made[3];
 
-    SpielartLabel = makeLabel(QStringLiteral("SpielartLabel"), this);
+    SpielartLabel = makeLabel(QStringLiteral("SpielartLabel"), m_area);
     SpielartLabel->setFont(arialBold(layout.typeLabelPointSize));
     QPalette typePalette = SpielartLabel->palette();
     typePalette.setColor(QPalette::WindowText, QColor(196, 253, 228));
     SpielartLabel->setPalette(typePalette);
     SpielartLabel->move(layout.typeLabelTopLeft);
 
-    Zeitlabel = makeLabel(QStringLiteral("Zeitlabel"), this);
+    Zeitlabel = makeLabel(QStringLiteral("Zeitlabel"), m_area);
     Zeitlabel->setFont(arialBold(layout.labelPointSize));
     setColours(Zeitlabel, Qt::black, QColor(255, 255, 0));
     Zeitlabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Zeitlabel->setGeometry(layout.timeLabel);
 
-    Countlabel = makeLabel(QStringLiteral("Countlabel"), this);
+    Countlabel = makeLabel(QStringLiteral("Countlabel"), m_area);
     Countlabel->setFont(arialBold(layout.labelPointSize));
     setColours(Countlabel, Qt::black, QColor(0, 255, 255));
     Countlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -188,19 +182,17 @@ void TDurchgangDialog::FormShow()
     m_controller.startRun();
 }
 
-void TDurchgangDialog::hideEvent(QHideEvent *event)
-{
-    DerTimer->stop();
-    unsetCursor();
-    QDialog::hideEvent(event);
-}
-
 void TDurchgangDialog::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
-    // A held key repeats: only its first press counts.
-    if (event->isAutoRepeat())
+    // A held key repeats: only its first press counts. While no trial is open, the repeats of
+    // a key held from before (even from before this screen opened) keep the next picture back
+    // like the first press; they never answer.
+    if (event->isAutoRepeat()) {
+        if (!m_controller.answerOpen())
+            m_controller.directionInput(keyCodeOf(event));
         return;
+    }
     m_controller.keyDown(keyCodeOf(event));
 }
 
@@ -216,7 +208,9 @@ void TDurchgangDialog::keyReleaseEvent(QKeyEvent *event)
 void TDurchgangDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintFrame(painter, daten().SchemeBMPliste, width(), height(), true, programState().env.ScreenWidth);
+    painter.translate(m_area->pos());
+    paintFrame(painter, daten().SchemeBMPliste, m_area->width(), m_area->height(), true,
+               programState().env.ScreenWidth);
 }
 
 void TDurchgangDialog::reject()
@@ -265,7 +259,9 @@ void TDurchgangDialog::showStimulus(int picture)
     m_changedWithStimulus += Mitte->geometry();
     backpanel->repaint(m_changedWithStimulus);
     m_changedWithStimulus = QRegion();
-    waitForDisplay();
+    // Only once the display has carried out the paint (one round trip, well below a
+    // millisecond on a local display) is the picture on the screen.
+    platform::waitForDisplay();
     m_controller.stimulusPainted();
     emit stimulusOnScreen(picture);
 }
@@ -328,5 +324,6 @@ void TDurchgangDialog::showEscapeMessage(const QString &text, const QString &cap
 void TDurchgangDialog::closeScreen(int result)
 {
     DerTimer->stop();
+    unsetCursor();
     done(result);
 }

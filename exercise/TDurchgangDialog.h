@@ -13,7 +13,7 @@ class QLabel;
 class BitmapList;
 
 // The full-screen run screen: shows what the run controller says and forwards the keys to
-// it. Ends with 1 when a run was produced (it is then programState().session.lastRun) and 2 when
+// it. Hidden by the window system (minimised) the run goes on; only closing stops it. Ends with 1 when a run was produced (it is then programState().session.lastRun) and 2 when
 // the run was dropped.
 class TDurchgangDialog : public QDialog, private RunView {
     Q_OBJECT
@@ -56,7 +56,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -89,6 +88,7 @@ private:
     const BitmapList &m_haupt;
     ElapsedTimerClock m_clock;
     RunController m_controller;
+    QWidget *m_area = nullptr; // the working area inside the window
     bool m_started = false;
     QRegion m_changedWithStimulus; // in backpanel's coordinates
 };

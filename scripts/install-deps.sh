@@ -11,6 +11,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils cups printer-driver-cups-pdf python3-dbf
+  desktop-file-utils appstream
+  # a real window manager and panel for the desktop tests
+  openbox tint2 wmctrl
 )
 
 missing=()

@@ -2,11 +2,12 @@
 
 namespace {
 
-bool parsePositive(const QString &text, int &value)
+// Any whole number counts, 0 and negative ones too: they are taken as given.
+bool parseWhole(const QString &text, int &value)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
-    if (!ok || v <= 0)
+    if (!ok)
         return false;
     value = v;
     return true;
@@ -19,9 +20,9 @@ CommandLine parseCommandLine(const QStringList &args)
     CommandLine cmd;
     if (!args.isEmpty()) {
         cmd.windowed = args.at(0) == QLatin1String("win");
-        // A size that is not a positive whole number leaves the working size alone.
+        // A size that is not a whole number leaves the working size alone.
         if (args.at(0) == QLatin1String("debug") && args.size() >= 3)
-            cmd.debugSize = parsePositive(args.at(1), cmd.debugWidth) && parsePositive(args.at(2), cmd.debugHeight);
+            cmd.debugSize = parseWhole(args.at(1), cmd.debugWidth) && parseWhole(args.at(2), cmd.debugHeight);
     }
     if (args.size() >= 2 && args.at(1).contains(QLatin1String("hwnd="), Qt::CaseInsensitive)) {
         const QString arg = args.at(1);

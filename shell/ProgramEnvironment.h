@@ -22,6 +22,8 @@ struct ProgramEnvironment {
     int WorkingTop = 0;
     bool JoystickPresent = false;
     std::int64_t HostWindow = -1;
+    // "win": ordinary windows; otherwise the windows covering the screen ask for full screen.
+    bool Windowed = false;
     WordTables words;
 
     bool english() const { return Language == English; }

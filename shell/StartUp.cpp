@@ -20,14 +20,13 @@ void prepareProgramState(QApplication &app, const CommandLine &cmd, const Workin
     if (state.env.Language == English)
         installEnglishTranslators(app);
     SetWordTables();
-    state.env.BasisPfad = basisPfadFor(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                   state.env.ProgramFolder);
-    // When the folder cannot be created the program still runs; saving then fails visibly.
-    createFolder(state.env.BasisPfad);
+    state.env.BasisPfad = prepareBasisPfad(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                           state.env.ProgramFolder);
     state.session.UserFolder.clear();
     state.session.UserFileName.clear();
     state.env.ScreenWidth = size.width;
     state.env.ScreenHeight = size.height;
     state.env.HostWindow = cmd.hostWindow;
+    state.env.Windowed = cmd.windowed;
     LoadOptionen();
 }

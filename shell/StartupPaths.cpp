@@ -38,6 +38,15 @@ bool createFolder(const QString &folder)
     return QDir().mkpath(folder);
 }
 
+QString prepareBasisPfad(const QString &documentsFolder, const QString &programFolder)
+{
+    const QString folder = basisPfadFor(documentsFolder, programFolder);
+    // When the folder cannot be created the program still runs; saving then fails visibly.
+    if (!documentsFolder.trimmed().isEmpty())
+        createFolder(folder);
+    return folder;
+}
+
 QString programDate(const QDate &date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));

@@ -14,6 +14,10 @@ QString basisPfadFor(const QString &documentsFolder, const QString &programFolde
 // Creates the folder and every missing folder above it; false when that failed.
 bool createFolder(const QString &folder);
 
+// BasisPfad as start-up sets it: basisPfadFor(), and the folder below the documents folder
+// created with every missing folder above it. The fallback beside the program is not created.
+QString prepareBasisPfad(const QString &documentsFolder, const QString &programFolder);
+
 // Dates and times are always written "dd.mm.yyyy" and "hh.mm", whatever the locale.
 QString programDate(const QDate &date);
 QString programTime(const QTime &time);

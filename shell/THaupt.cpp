@@ -2,6 +2,7 @@
 
 #include "data/TDaten.h"
 #include "exercise/ExerciseFlow.h"
+#include "platform/WindowSystem.h"
 #include "shell/DisplayMode.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/ProgramState.h"
@@ -11,13 +12,13 @@
 #include "shell/options/OptionsFile.h"
 #include "shell/options/OptionsSteps.h"
 #include "shell/options/WordTables.h"
-#include "shell/AppControl.h"
 #include "ui/PictureButton.h"
+#include "ui/SystemMessage.h"
+#include "ui/WindowMap.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 
@@ -150,14 +151,14 @@ void THaupt::FormShowFirst()
     const int depth = screen() ? screen()->depth() : 24;
     const QString warning = colourDepthWarning(depth);
     if (!warning.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Valdorn"), warning);
+        systemMessage(this, warning);
     setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
     LayoutMainScreen();
     setFocus();
-    for (const PictureButton *b : backpanel->findChildren<PictureButton *>()) {
-        const QPoint at = b->mapTo(window(), QPoint(0, 0)) + window()->geometry().topLeft();
-        qCInfo(lcStartup).noquote() << "button" << b->objectName() << at.x() << at.y() << b->width() << b->height();
-    }
+    // Inside the full-screen backdrop the main screen is no window of its own: its map is
+    // logged here, once it is laid out (a window's map is logged on every show).
+    if (!isWindow())
+        logWindowMap(this);
 }
 
 void THaupt::paintEvent(QPaintEvent *)
@@ -178,7 +179,7 @@ void THaupt::keyPressEvent(QKeyEvent *event)
 
 void THaupt::closeEvent(QCloseEvent *event)
 {
-    hideTaskbarButton(window());
+    platform::hideTaskbarButton(window());
     SaveOptionen();
     QWidget::closeEvent(event);
     // Inside the full-screen backdrop the main screen is not a window of its own.
@@ -189,11 +190,14 @@ void THaupt::closeEvent(QCloseEvent *event)
 void THaupt::Tor1Click()
 {
     runExerciseFlow(this, 1, [this](bool visible) { setButtonsVisible(visible); });
+    // The main screen is back: its map again, with the buttons shown.
+    logWindowMap(this);
 }
 
 void THaupt::Tor2Click()
 {
     runExerciseFlow(this, 2, [this](bool visible) { setButtonsVisible(visible); });
+    logWindowMap(this);
 }
 
 void THaupt::BenutzerbuttonClick()

@@ -14,3 +14,14 @@ bool TavokApplication::notify(QObject *receiver, QEvent *event)
         return false;
     }
 }
+
+bool TavokApplication::runStep(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        ++m_dropped;
+        return false;
+    }
+}

@@ -1,11 +1,10 @@
 #include "data/TBenutzerDialog.h"
 #include "data/TDaten.h"
 #include "data/TTextEingabeDialog.h"
+#include "platform/WindowSystem.h"
 #include "shell/CommandLine.h"
-#include "shell/AppControl.h"
 #include "shell/DeactivationGuard.h"
 #include "shell/DisplayMode.h"
-#include "shell/HostWindow.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenClass.h"
 #include "shell/StartUp.h"
@@ -14,11 +13,12 @@
 #include "shell/THaupt.h"
 #include "shell/TavokApplication.h"
 #include "shell/options/TOptionenDialog.h"
+#include "ui/SystemMessage.h"
 #include "ui/TMeldungDialog.h"
 #include "ui/WindowMap.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QCloseEvent>
 #include <QScreen>
 
 #include <cstdlib>
@@ -51,17 +51,35 @@ ScreenFacts probeScreen(int argc, char **argv)
     return readScreen();
 }
 
-// Black backdrop around a working area that does not fill a full-screen display.
-std::unique_ptr<QWidget> makeBackdrop(QSize screenSize)
+// Black backdrop around a working area that does not fill a full-screen display. Closed from
+// outside (the window manager's close), it runs the main screen's close steps.
+class Backdrop : public QWidget {
+public:
+    explicit Backdrop(QSize screenSize)
+        : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setGeometry(QRect(QPoint(0, 0), screenSize));
+    }
+    QWidget *mainScreen = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (mainScreen && mainScreen->isVisible())
+            mainScreen->close();
+        QWidget::closeEvent(event);
+    }
+};
+
+std::unique_ptr<Backdrop> makeBackdrop(QSize screenSize)
 {
-    auto backdrop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    auto backdrop = std::make_unique<Backdrop>(screenSize);
     backdrop->setObjectName(QStringLiteral("Backdrop"));
     backdrop->setWindowTitle(QStringLiteral("Valdorn"));
     QPalette pal = backdrop->palette();
     pal.setColor(QPalette::Window, Qt::black);
     backdrop->setPalette(pal);
     backdrop->setAutoFillBackground(true);
-    backdrop->setGeometry(QRect(QPoint(0, 0), screenSize));
     return backdrop;
 }
 
@@ -100,29 +118,42 @@ int main(int argc, char **argv)
     const WorkingSize size = workingSize(cmd, facts.size);
     prepareProgramState(app, cmd, size);
     if (size.clamped)
-        QMessageBox::information(nullptr, QStringLiteral("Valdorn"), clampMessage());
+        systemMessage(nullptr, clampMessage());
     ProgramState &state = programState();
     state.env.WorkingLeft = fit.left;
     state.env.WorkingTop = fit.top;
+    platform::setHostWindow(state.env.HostWindow);
 
-    std::unique_ptr<QWidget> backdrop;
+    std::unique_ptr<Backdrop> backdrop;
     if (fullScreen && (fit.left != 0 || fit.top != 0 || fit.scale != 1.0))
         backdrop = makeBackdrop(QGuiApplication::primaryScreen()->size());
 
-    THaupt haupt(backdrop.get());
-    QWidget *mainWindow = backdrop ? backdrop.get() : static_cast<QWidget *>(&haupt);
-    applyHostWindow(mainWindow);
-    hideTaskbarButton(mainWindow);
+    // Errors while the windows are created are dropped like those of event handlers; without
+    // its main screen the program has nothing to show and ends.
+    std::unique_ptr<THaupt> haupt;
+    if (!app.runStep([&] { haupt = std::make_unique<THaupt>(backdrop.get()); }))
+        return 1;
+    QWidget *mainWindow = backdrop ? static_cast<QWidget *>(backdrop.get()) : haupt.get();
+    if (backdrop)
+        backdrop->mainScreen = haupt.get();
+    platform::prepareTopLevel(mainWindow);
+    // Without "win" the window covering the screen asks for full screen, so a window manager
+    // keeps it above its panels and docks.
+    if (!cmd.windowed) {
+        const QRect workingArea(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth,
+                                state.env.ScreenHeight);
+        platform::prepareFullScreen(mainWindow, backdrop ? backdrop->geometry() : workingArea);
+    }
     raiseOnSecondStart(mainWindow);
     installDeactivationGuard(mainWindow, fullScreen);
 
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
-    textEingabeDialog(&haupt);
-    meldungDialog();
-    benutzerDialog(&haupt);
-    optionenDialog(&haupt);
+    app.runStep([&] { textEingabeDialog(haupt.get()); });
+    app.runStep([] { meldungDialog(); });
+    app.runStep([&] { benutzerDialog(haupt.get()); });
+    app.runStep([&] { optionenDialog(haupt.get()); });
     if (!daten().LoadGraphics()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Valdorn"), TDaten::loadFailureText());
+        systemMessage(nullptr, TDaten::loadFailureText());
         return 1;
     }
     qCInfo(lcStartup).noquote() << "working area" << state.env.ScreenWidth << "x" << state.env.ScreenHeight << "at"
@@ -133,6 +164,6 @@ int main(int argc, char **argv)
 
     if (backdrop)
         backdrop->show();
-    haupt.show();
+    haupt->show();
     return app.exec();
 }

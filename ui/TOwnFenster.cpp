@@ -1,8 +1,8 @@
 #include "ui/TOwnFenster.h"
 
 #include "data/BitmapList.h"
-#include "shell/AppControl.h"
-#include "shell/HostWindow.h"
+#include "platform/WindowSystem.h"
+#include "ui/DialogAnswers.h"
 #include "shell/ProgramState.h"
 #include "ui/FrameLayout.h"
 #include "ui/FramePieces.h"
@@ -59,6 +59,18 @@ QFont TOwnFenster::titleFont() const
     f.setBold(true);
     f.setPointSize(FrameLayout::titlePointSize(logicalDpiY()));
     return f;
+}
+
+int TOwnFenster::exec()
+{
+    DialogAnswers::Answer answer;
+    if (!DialogAnswers::take(objectName(), answer))
+        return QDialog::exec();
+    FormShow();
+    if (answer.fill)
+        answer.fill(*this);
+    done(answer.result);
+    return result();
 }
 
 void TOwnFenster::reject()
@@ -145,8 +157,7 @@ void TOwnFenster::showEvent(QShowEvent *event)
         // First show: the native window exists now and is not yet on screen.
         windowHandle()->installEventFilter(this);
         m_windowFilterInstalled = true;
-        applyHostWindow(this);
-        hideTaskbarButton(this);
+        platform::prepareTopLevel(this);
     }
     centreOnWorkingArea();
     FormShow();

@@ -39,6 +39,8 @@ public:
     void setKeyPreview(bool on) { m_keyPreview = on; }
 
 public slots:
+    // Shows the dialog modally; in tests a queued answer (ui/DialogAnswers.h) ends it unseen.
+    int exec() override;
     void reject() override; // ends with 2
 
 protected:

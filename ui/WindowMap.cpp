@@ -80,11 +80,11 @@ void logWindowMap(const QWidget *window)
     if (!lcUi().isInfoEnabled() || !window)
         return;
     const QString windowName = window->objectName();
-    const QRect frame = physicalRect(window, window->geometry());
+    const QRect frame = physicalRect(window, QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
     qCInfo(lcUi).noquote() << "window" << windowName << frame.left() << frame.top() << frame.width() << frame.height();
     const QList<QWidget *> children = window->findChildren<QWidget *>();
     for (const QWidget *child : children) {
-        if (!isMappedControl(child) || child->window() != window)
+        if (!isMappedControl(child) || child->window() != window->window())
             continue;
         const QPoint centre = child->mapToGlobal(QPoint(child->width() / 2, child->height() / 2));
         const QPoint at = physicalPoint(window, centre);

@@ -15,7 +15,8 @@ class QWidget;
 //   tavok.ui: control <windowObjectName> <controlObjectName> <centreX> <centreY> <visible 0|1>
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
-// Logs the map of `window` now.
+// Logs the map of `window` now: a top-level window, or a widget that stands for a screen of
+// its own inside another window (the main screen inside the full-screen backdrop).
 void logWindowMap(const QWidget *window);
 
 // Whether `widget` counts as a control of the map: buttons of every kind, edits, spin boxes,

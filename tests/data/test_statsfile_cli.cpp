@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,10 +79,10 @@ private slots:
             << QByteArray("$ prname            T a v o k\r\n$ svdate         5,11 \"2003\"\r\n$ svtime                14.07\r\n"
                           "$ prtkey          T-2\xFC" "1\r\n$ info 1\r\n$ info 2\r\n$ info 3\r\n$ info 4\r\n$ info 5\r\n"
                           "         2         1       700         1\r\n         7         1       700         1\r\n$ eodata \r\n")
-            << QByteArray("run,date,time,prtkey,group,version,position_mode,trial,correct_value,given_value,reaction_time_ms,"
-                          "other_value,class\r\n"
-                          "1,\"5,11 \"\"2003\"\"\",14.07,T-2\xC3\xBC" "1,2,,1,1,2,1,700,1,interference\r\n"
-                          "1,\"5,11 \"\"2003\"\"\",14.07,T-2\xC3\xBC" "1,2,,1,2,7,1,700,1,invalid\r\n");
+            << QByteArray("user,run,date,date_iso,time,prtkey,group,version,position_mode,trial,correct_value,given_value,"
+                          "reaction_time_ms,other_value,class\r\n"
+                          "user,1,\"5,11 \"\"2003\"\"\",,14.07,T-2\xC3\xBC" "1,2,,1,1,2,1,700,1,interference\r\n"
+                          "user,1,\"5,11 \"\"2003\"\"\",,14.07,T-2\xC3\xBC" "1,2,,1,2,7,1,700,1,invalid\r\n");
     }
 
     void output()
@@ -94,6 +95,61 @@ private slots:
         QCOMPARE(outcome.err, QByteArray());
         QCOMPARE(outcome.out, out);
         QCOMPARE(outcome.exitCode, 0);
+    }
+
+    // Several users at once, summary, help and version. A, B and C stand for the files of
+    // the users anna (the example block), bert (one run) and carl (damaged blocks).
+    void commands_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<bool>("whole"); // out is the whole output, not only its start
+
+        const QByteArray summaryHeader = "user,number,date,date_iso,type,trials,correct,mean_ms,deviation_ms,incorrect,"
+                                         "interference\r\n";
+        const QByteArray anna = fixture("example_block.csv").replace("\nuser,", "\nanna,");
+        const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C");
+
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QByteArray("usage: tavok-stats list FILE") << false;
+        QTest::newRow("-h after a command") << QStringList{QStringLiteral("csv"), QStringLiteral("-h")}
+                                            << QByteArray("usage: tavok-stats list FILE") << false;
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QByteArray("tavok-stats 0.") << false;
+        QTest::newRow("csv of two users, one header")
+            << QStringList{QStringLiteral("csv"), a, b}
+            << anna + "bert,1,01.02.2024,2024-02-01,14.07,T-221,2,2,1,1,2,2,512,1,correct\r\n" << true;
+        QTest::newRow("summary of two users")
+            << QStringList{QStringLiteral("summary"), a, b}
+            << summaryHeader + "anna,1,05.11.2003,2003-11-05,Farbe/Wort - Version 2,4,1,623,0,2,1\r\n"
+                               "bert,1,01.02.2024,2024-02-01,Zahl/Anzahl - Version 2,1,1,512,0,0,0\r\n"
+            << true;
+        QTest::newRow("summary in English keeps the placeholder lines")
+            << QStringList{QStringLiteral("summary"), QStringLiteral("--english"), c}
+            << summaryHeader + "carl,-,-,,Unknown,0,0,0,0,0,0\r\ncarl,-,-,,File error,0,0,0,0,0,0\r\n"
+                               "carl,-,-,,File error,0,0,0,0,0,0\r\ncarl,-,-,,No data available,0,0,0,0,0,0\r\n"
+                               "carl,3,05.11.2003,2003-11-05,Zahl/Anzahl - version 1,1,1,450,0,0,0\r\n"
+                               "carl,-,-,,Unknown,0,0,0,0,0,0\r\n"
+            << true;
+        QTest::newRow("summary of today's runs only: the header")
+            << QStringList{QStringLiteral("summary"), QStringLiteral("--today"), a, b} << summaryHeader << true;
+    }
+
+    void commands()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, out);
+        QFETCH(bool, whole);
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^A$")), file(QStringLiteral("anna.dat"), fixture("example_block.dat")));
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^B$")),
+                              file(QStringLiteral("bert.dat"), blockText(QStringLiteral("01.02.2024"), "T-221", "Zahl/Anzahl",
+                                                                         {{2, 2, 512, 1}})));
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^C$")), file(QStringLiteral("carl.DAT"), fixture("markers_and_stray.dat")));
+        const Outcome outcome = runStats(args);
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.exitCode, 0);
+        if (whole)
+            QCOMPARE(outcome.out, out);
+        else
+            QVERIFY2(outcome.out.startsWith(out), outcome.out.constData());
     }
 
     void damagedFileIsReportedButListed()
@@ -120,6 +176,10 @@ private slots:
                                              << QByteArray("unknown option");
         QTest::newRow("missing file") << QStringList{QStringLiteral("list"), missing} << QByteArray("no such file");
         QTest::newRow("folder") << QStringList{QStringLiteral("csv"), m_dir.path()} << QByteArray("not a file");
+        QTest::newRow("summary without a file") << QStringList{QStringLiteral("summary"), QStringLiteral("--today")}
+                                                << QByteArray("no file");
+        QTest::newRow("one missing file of two: nothing printed") << QStringList{QStringLiteral("csv"), good, missing}
+                                                                  << QByteArray("no such file");
     }
 
     void badUse()

@@ -239,7 +239,7 @@ private slots:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<int>("result");
         QTest::newRow("no file of that name") << false << -2;
-        QTest::newRow("a folder of that name") << true << -1;
+        QTest::newRow("a folder of that name") << true << -2;
     }
 
     void appendWithoutFile()

@@ -63,6 +63,77 @@ class Display:
             self.proc = None
 
 
+PANEL_COLOUR = (255, 0, 255)
+PANEL_HEIGHT = 40
+TINT2_RC = f"""panel_items = T
+panel_position = bottom center horizontal
+panel_size = 100% {PANEL_HEIGHT}
+panel_layer = top
+panel_dock = 0
+strut_policy = follow_size
+rounded = 0
+border_width = 0
+background_color = #{PANEL_COLOUR[0]:02x}{PANEL_COLOUR[1]:02x}{PANEL_COLOUR[2]:02x} 100
+panel_background_id = 1
+taskbar_mode = single_desktop
+"""
+
+
+class Desktop(Display):
+    """An Xvfb server with a real window manager (openbox) and a panel (tint2) that stays on
+    top, in the panel colour PANEL_COLOUR along the bottom PANEL_HEIGHT pixels."""
+
+    def __init__(self, width=1024, height=768, depth=24):
+        super().__init__(width, height, depth)
+        self.size = (width, height)
+        self.tmp = tempfile.mkdtemp(prefix="tavok-desktop-")
+        self.env = dict(os.environ, DISPLAY=self.name, HOME=self.tmp, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
+                        XDG_RUNTIME_DIR=self.tmp)
+        self.helpers = []
+        try:
+            self.helpers.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for(lambda: subprocess.run(["wmctrl", "-m"], env=self.env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL).returncode == 0, what="window manager")
+            rc = os.path.join(self.tmp, "tint2rc")
+            with open(rc, "w") as f:
+                f.write(TINT2_RC)
+            self.helpers.append(subprocess.Popen(["tint2", "-c", rc], env=self.env,
+                                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tint2"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
+                     what="panel")
+        except Exception:
+            self.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def panel_area(self):
+        """(x, y, w, h) of the panel along the bottom of the screen."""
+        return (0, self.size[1] - PANEL_HEIGHT, self.size[0], PANEL_HEIGHT)
+
+    def close(self):
+        for p in reversed(getattr(self, "helpers", [])):
+            if p.poll() is None:
+                p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+        self.helpers = []
+        super().close()
+        if getattr(self, "tmp", None):
+            shutil.rmtree(self.tmp, ignore_errors=True)
+            self.tmp = None
+
+
 class Tavok:
     """The real program. `copy_program=True` runs a private copy of the binary and its DATA
     folder (self.program_dir) that the test may change before start()."""
@@ -213,7 +284,7 @@ class Tavok:
         self.x("xdotool", "mousemove", str(x), str(y))
 
     def click(self, x, y, button=1):
-        self.x("xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", str(button))
+        self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
 
     def screenshot(self, path, wid=None, crop=None):
         """PNG of the whole screen (or a window); crop = (x, y, w, h)."""
@@ -224,6 +295,21 @@ class Tavok:
         self.x(*cmd, path)
         return path
 
+    def colours(self, crop):
+        """{(r, g, b): pixel count} of a screen area (x, y, w, h)."""
+        out = self.x("import", "-display", self.display.name, "-window", "root", "-crop",
+                     f"{crop[2]}x{crop[3]}+{crop[0]}+{crop[1]}", "+repage", "-depth", "8", "-format", "%c",
+                     "histogram:info:-")
+        counts = {}
+        for line in out.splitlines():
+            line = line.strip()
+            if ":" not in line or "(" not in line:
+                continue
+            n = int(line.split(":")[0])
+            rgb = tuple(int(float(v)) for v in line.split("(")[1].split(")")[0].split(",")[:3])
+            counts[rgb] = counts.get(rgb, 0) + n
+        return counts
+
     def pixel(self, x, y):
         """(r, g, b) of one screen pixel."""
         out = self.x("import", "-display", self.display.name, "-window", "root", "-crop", f"1x1+{x}+{y}",
@@ -233,16 +319,12 @@ class Tavok:
         return tuple(int(float(v)) for v in rgb)
 
     def button_centre(self, name, timeout=15):
-        """Screen point in the middle of a main-screen button, as the program logs it at first
-        show (the program must run with tavok.startup.info enabled)."""
-        def find():
-            for line in reversed(self.stderr().splitlines()):
-                parts = line.split()
-                if len(parts) >= 6 and parts[-6:-4] == ["button", name]:
-                    x, y, w, h = (int(v) for v in parts[-4:])
-                    return x + w // 2, y + h // 2
-            return None
-        return wait_for(find, timeout, what=f"position of {name}")
+        """Screen point in the middle of a main-screen button, from the main screen's map."""
+        return self.control("THaupt", name, timeout)
+
+    def main_screen_ready(self, timeout=15):
+        """Waits until the main screen has logged its map; returns its (left, top, width, height)."""
+        return self.window_shown("THaupt", timeout)
 
     # --- window map (tavok.ui) -----------------------------------------------------------
     def ui_lines(self):

@@ -43,6 +43,21 @@ def finished_runs(stderr):
     return runs
 
 
+def answer_after(t, shown, key, delay_ms):
+    """Presses `key` `delay_ms` after the picture `shown` was logged on the screen (Qt's
+    monotonic clock is Python's), as a participant answering after that reaction time."""
+    due = shown["mono_ns"] + delay_ms * 1_000_000
+    while time.monotonic_ns() < due:
+        time.sleep(0.005)
+    t.key(key)
+
+
+def back_on_main_screen(t, maps_before):
+    """Waits until the main screen has logged its map again after a run (more than
+    `maps_before` maps in all)."""
+    t.window_shown("THaupt", after=maps_before)
+
+
 def wait_for_event(t, kind, count, timeout=15):
     """Waits until the timing log holds `count` events of `kind`; returns the last one."""
     deadline = time.monotonic() + timeout

@@ -52,8 +52,7 @@ def start_host_window(t):
 
 def test_escape_writes_the_default_options_file():
     with Tavok(["win"]) as t:
-        t.window("Valdorn")
-        time.sleep(0.3)
+        t.main_screen_ready()
         assert not os.path.exists(options_file(t)), "written only when the program ends"
         t.key("Escape")
         assert t.wait_exit(5) == 0
@@ -88,7 +87,7 @@ def test_reserved_value_is_written_back_and_the_choice_kept():
 def test_second_copy_ends_at_once_and_brings_the_first_forward():
     with Tavok(["win"]) as t:
         main = t.window("Valdorn")
-        time.sleep(0.3)
+        t.main_screen_ready()
         cover = subprocess.Popen(["xmessage", "-geometry", "+100+100", "oben"], env=t.env,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         t.others.append(cover)
@@ -116,7 +115,7 @@ def test_a_crashed_copy_does_not_block_the_next_start():
         assert t.wait_no_window("Valdorn")
         t.start()
         t.window("Valdorn")
-        time.sleep(0.5)
+        t.main_screen_ready()
         assert t.running()
         # ... and the new copy holds the mark now.
         assert t.start_another().wait(5) == 0
@@ -129,7 +128,7 @@ def test_no_taskbar_button():
     with Tavok(["win"]) as t:
         main = t.window("Valdorn")
         wait_for(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in t.xprop(main, "_NET_WM_STATE"), what="skip-taskbar state")
-        time.sleep(0.3)
+        t.main_screen_ready()
         t.click(*settings_button_centre(t))
         dialog = t.window("Optionen")
         assert "_NET_WM_STATE_SKIP_TASKBAR" in t.xprop(dialog, "_NET_WM_STATE")
@@ -146,7 +145,7 @@ def test_host_window_owns_the_main_window_and_later_dialogs():
         main = t.window("Valdorn")
         wait_for(lambda: transient_for(t, main) == host, what="main window owned by the host")
 
-        time.sleep(0.3)
+        t.main_screen_ready()
         x, y = settings_button_centre(t)
         t.click(x, y)
         dialog = t.window("Optionen")
@@ -168,12 +167,12 @@ def test_host_argument_without_a_number_leaves_no_owner():
         host = start_host_window(t)
         t.start(["win", "HWND=abc"])
         main = t.window("Valdorn")
-        time.sleep(0.5)
+        t.main_screen_ready()
         assert transient_for(t, main) is None
         x, y = settings_button_centre(t)
         t.click(x, y)
         dialog = t.window("Optionen")
-        time.sleep(0.3)
+        t.window_shown("TOptionenDialog")
         assert transient_for(t, dialog) != host
         t.key("Escape")
         assert t.wait_no_window("Optionen")
@@ -184,7 +183,7 @@ def test_host_argument_without_a_number_leaves_no_owner():
 def test_options_dialog_changes_the_choice_written_at_the_end():
     with Tavok(["win"]) as t:
         t.window("Valdorn")
-        time.sleep(0.3)
+        t.main_screen_ready()
         x, y = settings_button_centre(t)
         t.click(x, y)
         dialog = t.window("Optionen")

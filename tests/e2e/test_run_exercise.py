@@ -6,7 +6,8 @@ import shutil
 import time
 
 from harness import Tavok, run_tests, wait_for
-from run_screen import RUN_LOG, finished_runs, group_button_centre, timing_events, wait_for_event
+from run_screen import (RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, timing_events,
+                        wait_for_event)
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
@@ -18,17 +19,20 @@ def target_of(group, picture):
 
 
 def start_run(t, group=1):
-    t.window("Valdorn")
-    wait_for(lambda: "captions:" in t.stderr(), what="main screen shown")
+    """Clicks Tor1 or Tor2 on the main screen; returns how often the main screen has logged its
+    map before (for back_on_main_screen)."""
+    t.main_screen_ready()
+    maps = t.window_count("THaupt")
     x, y = group_button_centre(t, group)
     t.click(x, y)
+    return maps
 
 
 def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
     plan = ["right", "wrong", "right", "late", "right", "right", "wrong", "right", "late", "right",
             "right", "right", "wrong", "right", "right", "late", "right", "wrong", "right", "right"]
     with Tavok(["win"], env=RUN_LOG) as t:
-        start_run(t, 1)
+        maps = start_run(t, 1)
         expected = []
         for k, action in enumerate(plan, start=1):
             shown = wait_for_event(t, "stimulus painted", k)
@@ -37,9 +41,8 @@ def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
             if action == "late":
                 expected.append((target, 0))
                 continue
-            time.sleep(0.25)
             given = target if action == "right" else target % 4 + 1
-            t.key(KEY_FOR_VALUE[given])
+            answer_after(t, shown, KEY_FOR_VALUE[given], 250)
             expected.append((target, given))
             wait_for_event(t, "answer received", len([a for a in plan[:k] if a != "late"]))
         wait_for(lambda: finished_runs(t.stderr()), timeout=10, what="the finished run")
@@ -66,50 +69,54 @@ def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
         t.window_shown("TMeldungDialog")
         time.sleep(0.3)
         t.key("Escape")
-        time.sleep(0.5)
+        back_on_main_screen(t, maps)
         t.key("Escape")
         assert t.wait_exit(5) == 0
 
 
 def test_escape_in_trial_5_shows_the_notice_and_returns_to_the_main_screen():
     with Tavok(["win"], env=RUN_LOG) as t:
-        start_run(t, 1)
+        maps = start_run(t, 1)
         for k in range(1, 5):
             shown = wait_for_event(t, "stimulus painted", k)
-            time.sleep(0.2)
-            t.key(KEY_FOR_VALUE[target_of(1, shown["picture"])])
+            answer_after(t, shown, KEY_FOR_VALUE[target_of(1, shown["picture"])], 200)
         wait_for_event(t, "stimulus painted", 5)
         t.key("Escape")
         notice = t.window("Hinweis", timeout=5)
         assert notice
         t.key("Return")
         assert t.wait_no_window("Hinweis", 5)
-        time.sleep(1.5)
+        back_on_main_screen(t, maps)
         assert not finished_runs(t.stderr()), "a dropped run is not kept"
         assert len([e for e in timing_events(t.stderr()) if e[0] == "stimulus painted"]) == 5
         # The main screen again: another run starts from Tor1.
-        start_run(t, 1)
+        maps = start_run(t, 1)
         shown = wait_for_event(t, "stimulus painted", 6)
         assert shown["trial"] == 1
         t.key("Escape")
         t.window("Hinweis", timeout=5)
         t.key("Return")
         assert t.wait_no_window("Hinweis", 5)
-        time.sleep(0.3)
+        back_on_main_screen(t, maps)
         t.key("Escape")
         assert t.wait_exit(5) == 0
 
 
 def test_a_held_key_keeps_the_next_picture_away_and_never_answers_it():
     with Tavok(["win"], env=RUN_LOG) as t:
-        start_run(t, 2)
+        maps = start_run(t, 2)
         shown = wait_for_event(t, "stimulus painted", 1)
-        time.sleep(0.2)
-        t.key_down(KEY_FOR_VALUE[target_of(2, shown["picture"])])
+        key = KEY_FOR_VALUE[target_of(2, shown["picture"])]
+        due = shown["mono_ns"] + 200_000_000
+        wait_for(lambda: time.monotonic_ns() >= due, interval=0.005, what="the reaction time")
+        t.key_down(key)
         try:
             wait_for_event(t, "answer received", 1)
             # Feedback 1000 ms, then pauses of 700 ms for as long as the key is down.
-            time.sleep(3.5)
+            def paused_thrice():
+                return len([e for k, e in timing_events(t.stderr())
+                            if k == "phase end" and e["phase"] == "Pause" and e["trial"] == 2]) >= 3
+            wait_for(paused_thrice, timeout=10, what="the held key keeping the next picture away")
             events = timing_events(t.stderr())
             assert len([e for k, e in events if k == "stimulus painted"]) == 1
             assert len([e for k, e in events if k == "answer received"]) == 1
@@ -125,7 +132,34 @@ def test_a_held_key_keeps_the_next_picture_away_and_never_answers_it():
         t.key("Escape")
         t.window("Hinweis", timeout=5)
         t.key("Return")
-        time.sleep(0.3)
+        back_on_main_screen(t, maps)
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def test_an_arrow_held_when_the_run_starts_keeps_the_first_picture_back():
+    with Tavok(["win"], env=RUN_LOG) as t:
+        t.main_screen_ready()
+        maps = t.window_count("THaupt")
+        x, y = group_button_centre(t, 1)
+        t.move(x, y)
+        t.key_down("Left")
+        try:
+            t.x("xdotool", "click", "1")
+            def paused_twice():
+                return len([e for k, e in timing_events(t.stderr()) if k == "phase end" and e["phase"] == "Pause"]) >= 2
+            wait_for(paused_twice, timeout=10, what="the held key keeping the first picture back")
+            assert not [e for k, e in timing_events(t.stderr()) if k == "stimulus painted"]
+        finally:
+            t.key_up("Left")
+        released = time.monotonic_ns()
+        first = wait_for_event(t, "stimulus painted", 1, timeout=3)
+        assert first["trial"] == 1 and 0 < first["mono_ns"] - released < 800_000_000
+        assert not [e for k, e in timing_events(t.stderr()) if k == "answer received"], "repeats never answer"
+        t.key("Escape")
+        t.window("Hinweis", timeout=5)
+        t.key("Return")
+        back_on_main_screen(t, maps)
         t.key("Escape")
         assert t.wait_exit(5) == 0
 
@@ -133,9 +167,9 @@ def test_a_held_key_keeps_the_next_picture_away_and_never_answers_it():
 def test_a_trial_in_every_screen_class():
     for width, height, group in ((640, 480, 1), (800, 600, 2), (1024, 768, 1)):
         with Tavok(["debug", str(width), str(height)], env=RUN_LOG) as t:
-            start_run(t, group)
+            maps = start_run(t, group)
             wait_for_event(t, "stimulus painted", 1)
-            time.sleep(0.3)
+            wait_for(lambda: t.pixel(width // 2, height // 2) != (0, 0, 0), what="the picture on the screen")
             shot = t.screenshot(os.path.join(t.tmp, f"run-screen-{width}.png"), crop=(0, 0, width, height))
             # Frame painted, answer area and the middle picture shown, the count label set.
             assert t.pixel(width // 2, 2) != (0, 0, 0)
@@ -145,7 +179,7 @@ def test_a_trial_in_every_screen_class():
             t.key("Escape")
             t.window("Hinweis", timeout=5)
             t.key("Return")
-            time.sleep(0.3)
+            back_on_main_screen(t, maps)
             t.key("Escape")
             assert t.wait_exit(5) == 0
 

@@ -1,6 +1,7 @@
 """Start-up of the real program under Xvfb: window, working size, data folder, pictures,
 language, loading errors and Escape."""
 import os
+import re
 import time
 
 from harness import Tavok, run_tests, wait_for
@@ -21,8 +22,7 @@ def test_win_shows_the_main_screen_and_escape_ends_at_once():
         assert os.path.isdir(t.basis_pfad), "BasisPfad below the temporary HOME"
         wait_for(lambda: "captions:" in t.stderr(), what="first show")
         # The frame and the panel are painted from the loaded pictures: not plain black.
-        time.sleep(0.3)
-        assert t.pixel(512, 5) != (0, 0, 0)
+        wait_for(lambda: t.pixel(512, 5) != (0, 0, 0), what="the frame painted")
         assert t.pixel(512, 384) != (0, 0, 0)
         assert "Benutzer, Einstellungen, Einzelstatistik, Gesamtstatistik, Hilfe, Ende" in startup_log(t, "captions:")
         start = time.monotonic()
@@ -97,6 +97,32 @@ def test_full_screen_scales_the_working_area():
         assert t.wait_exit(5) == 0
 
 
+UI_LINE = re.compile(r"tavok\.ui: (window \S+ -?\d+ -?\d+ \d+ \d+|control \S+ \S+ -?\d+ -?\d+ [01])")
+
+
+def test_window_map_at_a_scaled_working_area():
+    # 1280 x 960 shows the 1024 x 768 working area scaled by 1.25: the map is in screen pixels.
+    with Tavok([], screen=(1280, 960, 24)) as t:
+        assert t.main_screen_ready() == (0, 0, 1280, 960)
+        t.click_control("THaupt", "Einstellungenbutton")
+        left, top, width, height = t.window_shown("TOptionenDialog")
+        assert t.geometry(t.window("Optionen")) == (left, top, width, height)
+        # 438 x 231 centred on the working area, times 1.25.
+        assert (left, top, width, height) == (366, 335, 548, 289), (left, top, width, height)
+        controls = {r[2]: (int(r[3]), int(r[4]), r[5]) for r in t.ui_lines() if r[0] == "control" and r[1] == "TOptionenDialog"}
+        assert {"cancelbutton", "okbutton", "Joycheck"} <= set(controls), controls
+        for name, (x, y, visible) in controls.items():
+            assert left < x < left + width and top < y < top + height and visible == "1", (name, x, y)
+        # Every line has exactly one of the two forms.
+        lines = [l for l in t.stderr().splitlines() if l.startswith("tavok.ui:")]
+        assert lines and all(UI_LINE.fullmatch(l) for l in lines), [l for l in lines if not UI_LINE.fullmatch(l)]
+        # The logged centre hits the control: "Abbrechen" closes the dialog.
+        t.click_control("TOptionenDialog", "okbutton")
+        assert t.wait_no_window("Optionen")
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
 def test_screenshots_for_the_readme():
     if not os.environ.get("TAVOK_SCREENSHOTS"):
         return
@@ -107,7 +133,7 @@ def test_screenshots_for_the_readme():
             t.start()
             t.window("Valdorn")
             wait_for(lambda: "captions:" in t.stderr(), what="first show")
-            time.sleep(0.5)
+            wait_for(lambda: t.pixel(512, 384) != (0, 0, 0), what="the main screen painted")
             t.screenshot(os.path.join(DOCS, name), crop=(0, 0, 1024, 768))
             t.key("Escape")
             t.wait_exit(5)

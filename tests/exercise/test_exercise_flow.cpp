@@ -5,7 +5,7 @@
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/options/WordTables.h"
-#include "ui/TMeldungDialog.h"
+#include "ui/Meldungsfenster.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,37 +37,25 @@ RunResult previousRun()
     return run;
 }
 
-// Calls `step` with the open run screen every few milliseconds while the flow runs, and
-// closes any notice with Enter.
-class ScreenDriver : public QObject {
+// Gives `onPicture` every picture the flow's run screen shows, from the screen's own notice
+// that the picture is on the screen; notices are answered with OK unseen and kept.
+class ScreenDriver {
 public:
-    explicit ScreenDriver(std::function<void(TDurchgangDialog *)> step) : m_step(std::move(step))
+    explicit ScreenDriver(std::function<void(TDurchgangDialog &)> onPicture)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            // Acting from a fresh event, so that a modal notice opened by the step does
-            // not block this timer.
-            QTimer::singleShot(0, this, [this] {
-                QWidget *modal = QApplication::activeModalWidget();
-                if (auto *box = qobject_cast<TMeldungDialog *>(modal)) {
-                    if (box->isVisible() && !m_closing.contains(box)) {
-                        m_closing << box;
-                        notices << box->Textfeld->text();
-                        QTest::keyClick(box, Qt::Key_Return);
-                        m_closing.removeAll(box);
-                    }
-                } else if (auto *screen = qobject_cast<TDurchgangDialog *>(modal)) {
-                    m_step(screen);
-                }
-            });
+        MeldungsfensterAnswers::reset();
+        MeldungsfensterAnswers::setNext({2, 2, 2});
+        setRunScreenHook([onPicture = std::move(onPicture)](TDurchgangDialog &screen) {
+            QObject::connect(&screen, &TDurchgangDialog::stimulusOnScreen, &screen,
+                             [&screen, onPicture] { onPicture(screen); });
         });
-        m_timer.start(10);
     }
-    QStringList notices;
-
-private:
-    std::function<void(TDurchgangDialog *)> m_step;
-    QTimer m_timer;
-    QList<QObject *> m_closing;
+    ~ScreenDriver()
+    {
+        setRunScreenHook({});
+        MeldungsfensterAnswers::reset();
+    }
+    QStringList notices() const { return MeldungsfensterAnswers::askedTexts(); }
 };
 
 } // namespace
@@ -108,16 +96,17 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     programState().session.runUnsaved = false;
 
     QString shownLabel;
-    ScreenDriver driver([&shownLabel](TDurchgangDialog *screen) {
+    ScreenDriver driver([&shownLabel](TDurchgangDialog &screen) {
         if (shownLabel.isEmpty()) {
-            shownLabel = screen->SpielartLabel->text();
-            QTest::keyClick(screen, Qt::Key_Escape);
+            shownLabel = screen.SpielartLabel->text();
+            QTest::keyClick(&screen, Qt::Key_Escape);
         }
     });
-    runExerciseFlow(nullptr, group);
+    QCOMPARE(runExerciseFlow(nullptr, group), 2);
     QCOMPARE(shownLabel, label);
     QCOMPARE(programState().session.runSettings.group, group);
-    QCOMPARE(driver.notices.size(), 1);
+    QCOMPARE(driver.notices().size(), 1);
+    QVERIFY2(driver.notices()[0].contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(driver.notices()[0]));
     QCOMPARE(programState().session.lastRun, previousRun());
     QVERIFY(!programState().session.runUnsaved);
 }
@@ -135,19 +124,14 @@ void TestExerciseFlow::finishedRunIsEvaluated()
     programState().session.UserFolder = userFolder.path() + QLatin1Char('/');
     programState().session.UserFileName = QStringLiteral("Anna.dat");
     // Answers 150 ms after the picture: quicker ones would be eliminated as anticipations.
-    int answeredTrial = 0;
-    ScreenDriver driver([&answeredTrial](TDurchgangDialog *screen) {
-        RunController &run = screen->controller();
-        if (!run.answerOpen() || answeredTrial == run.currentTrial())
-            return;
-        answeredTrial = run.currentTrial();
-        QTimer::singleShot(150, screen, [screen] {
+    ScreenDriver driver([](TDurchgangDialog &screen) {
+        QTimer::singleShot(150, &screen, [&screen] {
             static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down};
-            QTest::keyClick(screen, keys[screen->controller().correctPosition() - 1]);
+            QTest::keyClick(&screen, keys[screen.controller().correctPosition() - 1]);
         });
     });
-    runExerciseFlow(nullptr, 2);
-    QVERIFY(driver.notices.isEmpty());
+    QCOMPARE(runExerciseFlow(nullptr, 2), 1);
+    QVERIFY(driver.notices().isEmpty());
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.prtkey, QStringLiteral("T-212"));
     QCOMPARE(last.trialCount, 4);

@@ -6,10 +6,12 @@
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/options/WordTables.h"
-#include "ui/TMeldungDialog.h"
+#include "ui/Meldungsfenster.h"
 #include "TestRandom.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -78,6 +80,10 @@ private slots:
     void keys();
     void stopwatchStartsAfterThePaint();
     void escapeEarlyShowsTheNoticeAndDrops();
+    void placedLikeTheMainScreen_data();
+    void placedLikeTheMainScreen();
+    void keyHeldFromBeforeHoldsTheFirstPicture();
+    void hiddenAndShownAgainTheRunGoesOn();
 };
 
 void TestRunScreen::controlsPerClass_data()
@@ -225,22 +231,111 @@ void TestRunScreen::escapeEarlyShowsTheNoticeAndDrops()
     programState().session.runUnsaved = true;
 
     TDurchgangDialog dialog(settings(), nullptr);
-    QString noticeText;
-    QTimer answerNotice;
-    connect(&answerNotice, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<TMeldungDialog *>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
-            noticeText = box->windowTitle() + QLatin1Char('|') + box->Textfeld->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        }
-    });
-    answerNotice.start(20);
+    MeldungsfensterAnswers::reset();
+    MeldungsfensterAnswers::setNext({2});
     QTimer::singleShot(300, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     const int result = dialog.exec();
     QCOMPARE(result, 2);
-    QVERIFY2(noticeText.contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(noticeText));
+    const QStringList notices = MeldungsfensterAnswers::askedTexts();
+    MeldungsfensterAnswers::reset();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices[0].contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(notices[0]));
     QCOMPARE(programState().session.lastRun, previous);
     QVERIFY(programState().session.runUnsaved);
+}
+
+void TestRunScreen::placedLikeTheMainScreen_data()
+{
+    QTest::addColumn<bool>("windowed");
+    QTest::addColumn<QPoint>("workingTopLeft");
+    QTest::addColumn<bool>("coversScreen");
+    QTest::newRow("centred working area: the whole screen") << false << QPoint(40, 20) << true;
+    QTest::newRow("win: just the working area") << true << QPoint(0, 0) << false;
+    QTest::newRow("smaller working area at the top-left: just that") << false << QPoint(0, 0) << false;
+}
+
+// Without "win" the run screen covers what the main screen covers: the whole screen when the
+// working area is centred on it (black around), its pictures in the working area inside.
+void TestRunScreen::placedLikeTheMainScreen()
+{
+    QFETCH(bool, windowed);
+    QFETCH(QPoint, workingTopLeft);
+    QFETCH(bool, coversScreen);
+    const QSize working(640, 480);
+    loadClass(working);
+    programState().env.Windowed = windowed;
+    programState().env.WorkingLeft = workingTopLeft.x();
+    programState().env.WorkingTop = workingTopLeft.y();
+    const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(screenArea.width() > working.width() + workingTopLeft.x());
+    TDurchgangDialog dialog(settings(), nullptr);
+    const RunScreenLayout layout = computeRunScreenLayout(
+        working.width(), working.width(), working.height(),
+        RunScreenPictureSizes::fromLists(daten().HauptBMListe, daten().SchemeBMPliste));
+    QCOMPARE(dialog.geometry(), coversScreen ? screenArea : QRect(workingTopLeft, working));
+    QCOMPARE(bool(dialog.windowState() & Qt::WindowFullScreen), coversScreen);
+    const QPoint areaInWindow = coversScreen ? workingTopLeft : QPoint(0, 0);
+    QCOMPARE(dialog.backpanel->mapTo(&dialog, QPoint(0, 0)), areaInWindow + layout.backpanel.topLeft());
+    QCOMPARE(dialog.Countlabel->mapTo(&dialog, QPoint(0, 0)), areaInWindow + layout.countLabel.topLeft());
+}
+
+// An arrow already held when the screen opens reaches it only as repeats: they keep the first
+// picture back for as long as the key is down and never answer it.
+void TestRunScreen::keyHeldFromBeforeHoldsTheFirstPicture()
+{
+    loadClass({1024, 768});
+    TDurchgangDialog dialog(settings(), nullptr);
+    int pictures = 0;
+    connect(&dialog, &TDurchgangDialog::stimulusOnScreen, this, [&pictures] { ++pictures; });
+    dialog.show();
+    QCOMPARE(dialog.controller().phase(), RunPhase::Pause);
+    QTimer repeats;
+    connect(&repeats, &QTimer::timeout, this, [&dialog] {
+        sendKey(&dialog, QEvent::KeyRelease, Qt::Key_Left, true);
+        sendKey(&dialog, QEvent::KeyPress, Qt::Key_Left, true);
+    });
+    repeats.start(30);
+    QTest::qWait(2 * PauseMs + 200);
+    repeats.stop();
+    QCOMPARE(pictures, 0);
+    QVERIFY(dialog.controller().arrowHeld());
+    sendKey(&dialog, QEvent::KeyRelease, Qt::Key_Left, false);
+    QTRY_COMPARE_WITH_TIMEOUT(pictures, 1, 2 * PauseMs);
+    QVERIFY(dialog.controller().answerOpen());
+    QCOMPARE(dialog.controller().result().trials[0].givenValue, 0);
+    dialog.done(2);
+}
+
+// Minimised and restored, the screen gets the window system's hide and show events; it goes
+// on with its run to the end, and the pointer stays hidden until it closes.
+void TestRunScreen::hiddenAndShownAgainTheRunGoesOn()
+{
+    loadClass({1024, 768});
+    RunSettings s = settings(4);
+    s.timeLimitMs = 500;
+    TDurchgangDialog dialog(s, nullptr);
+    int pictures = 0;
+    Qt::CursorShape cursorWhileHidden = Qt::ArrowCursor;
+    connect(&dialog, &TDurchgangDialog::stimulusOnScreen, this, [&] {
+        if (++pictures != 1)
+            return;
+        QHideEvent hidden;
+        QApplication::sendEvent(&dialog, &hidden);
+        cursorWhileHidden = dialog.cursor().shape();
+        QTimer::singleShot(200, &dialog, [&dialog] {
+            QShowEvent shown;
+            QApplication::sendEvent(&dialog, &shown);
+        });
+    });
+    QTimer guard; // a stopped run would never end
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &dialog, [&dialog] { dialog.done(-1); });
+    guard.start(15000);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(cursorWhileHidden, Qt::BlankCursor);
+    QCOMPARE(pictures, 4);
+    QCOMPARE(dialog.controller().result().trialCount, 4);
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestRunScreen)

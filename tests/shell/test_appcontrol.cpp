@@ -1,7 +1,10 @@
 // Program-wide rules: errors in event handlers are dropped, one running copy, the deactivation guard.
+#include "shell/CommandLine.h"
 #include "shell/DeactivationGuard.h"
+#include "shell/DisplayMode.h"
 #include "shell/SingleInstance.h"
 #include "shell/TavokApplication.h"
+#include "ui/SystemMessage.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -11,6 +14,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <memory>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +83,18 @@ void deliver(ThrowingWidget &w, Source source)
         break;
     }
 }
+
+// A long-lived window whose creation fails half-way.
+class FailingWindow : public QWidget {
+public:
+    explicit FailingWindow(Thrown what)
+    {
+        setObjectName(QStringLiteral("FailingWindow"));
+        if (what == Thrown::Int)
+            throw 42;
+        throw std::runtime_error("window could not be built");
+    }
+};
 
 TavokApplication *tavokApp()
 {
@@ -247,6 +263,46 @@ private slots:
             guard.applicationStateChanged(Qt::ApplicationInactive);
             QCOMPARE(ended, 1);
         }
+    }
+
+    // Start-up creates its windows one after another under the same policy: a failing one is
+    // dropped without a word and the next ones are still created.
+    void errorWhileCreatingAWindowIsDropped_data()
+    {
+        QTest::addColumn<Thrown>("what");
+        QTest::newRow("std exception") << Thrown::StdError;
+        QTest::newRow("not an exception class") << Thrown::Int;
+    }
+
+    void errorWhileCreatingAWindowIsDropped()
+    {
+        QFETCH(Thrown, what);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        const int droppedBefore = tavokApp()->droppedErrors();
+        std::unique_ptr<QWidget> first, failing, last;
+        QVERIFY(tavokApp()->runStep([&] { first = std::make_unique<QWidget>(); }));
+        QVERIFY(!tavokApp()->runStep([&] { failing = std::make_unique<FailingWindow>(what); }));
+        QVERIFY(tavokApp()->runStep([&] { last = std::make_unique<QWidget>(); }));
+        QVERIFY(first && last);
+        QVERIFY(!failing);
+        QCOMPARE(tavokApp()->droppedErrors(), droppedBefore + 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The plain system message boxes carry no icon (the deactivation notice keeps its own).
+    void plainMessagesCarryNoIcon()
+    {
+        SystemMessageCapture::start();
+        systemMessage(nullptr, clampMessage());
+        systemMessage(nullptr, colourDepthWarning(8));
+        SystemMessageCapture::stop();
+        const QList<SystemMessageCapture::Asked> asked = SystemMessageCapture::asked();
+        QCOMPARE(asked.size(), 2);
+        for (const SystemMessageCapture::Asked &box : asked) {
+            QCOMPARE(box.title, QStringLiteral("Valdorn"));
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+        }
+        QCOMPARE(asked[0].text, clampMessage());
     }
 
     void noticeText()

@@ -3,6 +3,7 @@
 
 #include "shell/options/OptionsSteps.h"
 #include "shell/options/TOptionenDialog.h"
+#include "ui/DialogAnswers.h"
 #include "ui/FrameLayout.h"
 #include "ui/PictureButton.h"
 
@@ -67,13 +68,15 @@ private slots:
         LanguageScope scope(language);
         TOptionenDialog &d = optionenDialog();
         QString seenCaption, seenCheck, seenConfirm, seenCancel;
-        runModal(d, [&] { return d.exec(); }, [&] {
+        DialogAnswers::reset();
+        DialogAnswers::setNext(d.objectName(), 2, [&](QDialog &) {
             seenCaption = d.windowTitle();
             seenCheck = d.Joycheck->text();
             seenConfirm = d.cancelbutton->text();
             seenCancel = d.okbutton->text();
-            d.done(2);
         });
+        QCOMPARE(d.exec(), 2);
+        DialogAnswers::reset();
         QCOMPARE(seenCaption, caption);
         QCOMPARE(seenCheck, check);
         QCOMPARE(seenConfirm, QStringLiteral("OK")); // the same in both languages
@@ -132,6 +135,57 @@ private slots:
         QCOMPARE(got, result);
         QCOMPARE(state.options.useJoystick, after);
         QCOMPARE(state.options.reserved, 30);
+    }
+
+    // The steps of Einstellungenbutton with the dialog answered unseen: what it showed, what it
+    // returned, and the stored choice after it.
+    void stepsAnswered_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("joystickPresent");
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("shownTicked");
+        QTest::addColumn<int>("after");
+        QTest::newRow("untick and confirm") << 1 << true << true << 1 << true << 0;
+        QTest::newRow("tick and confirm") << 0 << true << true << 1 << false << 1;
+        QTest::newRow("untick and cancel") << 1 << true << true << 2 << true << 1;
+        QTest::newRow("other stored value, confirm") << 7 << true << false << 1 << false << 0;
+        QTest::newRow("no joystick: the box cannot change") << 0 << false << true << 1 << false << 0;
+    }
+
+    void stepsAnswered()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, joystickPresent);
+        QFETCH(bool, toggle);
+        QFETCH(int, answer);
+        QFETCH(bool, shownTicked);
+        QFETCH(int, after);
+        ProgramState &state = programState();
+        state.options = OptionsRecord{stored, 30};
+        state.env.JoystickPresent = joystickPresent;
+        optionenDialog().Joycheck->setEnabled(true); // the dialog is shared between the rows
+
+        DialogAnswers::reset();
+        bool ticked = !shownTicked;
+        QString caption;
+        DialogAnswers::setNext(QStringLiteral("TOptionenDialog"), answer, [&](QDialog &dialog) {
+            auto &d = static_cast<TOptionenDialog &>(dialog);
+            ticked = d.Joycheck->isChecked();
+            caption = d.windowTitle();
+            if (toggle && d.Joycheck->isEnabled())
+                d.Joycheck->toggle();
+        });
+        QCOMPARE(runOptionsDialog(nullptr), answer);
+        QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("TOptionenDialog")});
+        QVERIFY(!DialogAnswers::pending());
+        QVERIFY(!optionenDialog().isVisible());
+        QCOMPARE(caption, QStringLiteral("Optionen"));
+        QCOMPARE(ticked, shownTicked);
+        QCOMPARE(state.options.useJoystick, after);
+        QCOMPARE(state.options.reserved, 30);
+        DialogAnswers::reset();
     }
 
     void spaceTogglesTheBox()

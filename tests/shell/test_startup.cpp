@@ -7,6 +7,7 @@
 #include "shell/StartupPaths.h"
 #include "data/BitmapList.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,10 @@ private slots:
         QTest::newRow("WIN is not win") << QStringList{"WIN"} << false << false << 0 << 0 << qint64(-1);
         QTest::newRow("debug 800 600") << QStringList{"debug", "800", "600"} << false << true << 800 << 600
                                        << qint64(-1);
+        QTest::newRow("debug 0 600 is taken as given") << QStringList{"debug", "0", "600"} << false << true << 0
+                                                       << 600 << qint64(-1);
+        QTest::newRow("debug with a negative width") << QStringList{"debug", "-5", "600"} << false << true << -5
+                                                     << 600 << qint64(-1);
         QTest::newRow("debug without height") << QStringList{"debug", "800"} << false << false << 0 << 0
                                               << qint64(-1);
         QTest::newRow("debug with a non-number") << QStringList{"debug", "800", "6x0"} << false << false << 0
@@ -136,6 +141,29 @@ private slots:
         const QString folder = basisPfadFor(tmp.path() + "/Documents", "/opt/x/");
         QVERIFY(createFolder(folder));
         QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void prepareBasisPfadCreatesOnlyBelowTheDocuments_data()
+    {
+        QTest::addColumn<bool>("withDocuments");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("documents folder: created") << true << true;
+        QTest::newRow("no documents folder: fallback not created") << false << false;
+    }
+    void prepareBasisPfadCreatesOnlyBelowTheDocuments()
+    {
+        QFETCH(bool, withDocuments);
+        QFETCH(bool, created);
+        QTemporaryDir tmp;
+        // The fallback for a program in <tmp>/base/Tavok1/ is <tmp>/base/Daten/.
+        const QString programFolder = tmp.path() + "/base/Tavok1/";
+        QVERIFY(QDir().mkpath(programFolder));
+        const QString documents = withDocuments ? tmp.path() + "/Documents" : QString();
+        const QString folder = prepareBasisPfad(documents, programFolder);
+        QCOMPARE(folder, basisPfadFor(documents, programFolder));
+        QCOMPARE(QFileInfo(folder).isDir(), created);
+        if (!withDocuments)
+            QCOMPARE(folder, tmp.path() + "/base/Daten/");
     }
 
     void programFolderEndsWithSlash()

@@ -3,6 +3,9 @@
 #include "data/UserStatisticsFile.h"
 #include "statistics/RunEvaluation.h"
 
+#include <QDate>
+#include <QFileInfo>
+
 namespace {
 
 QByteArray csvField(const QString &text)
@@ -44,12 +47,30 @@ const char *className(TrialClass kind)
 
 } // namespace
 
-StatsCsvResult writeStatsCsv(QIODevice &input, const std::function<bool(const QByteArray &)> &write)
+QString userOfFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.endsWith(u".dat", Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
+
+QString isoDate(const QString &programDate)
+{
+    const QDate date = QDate::fromString(programDate.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+QByteArray statsCsvHeader()
+{
+    return "user,run,date,date_iso,time,prtkey,group,version,position_mode,trial,correct_value,given_value,"
+           "reaction_time_ms,other_value,class\r\n";
+}
+
+StatsCsvResult writeStatsCsv(QIODevice &input, const QString &user, const std::function<bool(const QByteArray &)> &write)
 {
     StatsCsvResult result;
     constexpr qsizetype FlushSize = 256 * 1024;
-    QByteArray out = "run,date,time,prtkey,group,version,position_mode,trial,correct_value,given_value,"
-                     "reaction_time_ms,other_value,class\r\n";
+    const QByteArray userField = csvField(user) + ',';
+    QByteArray out;
 
     RunBlockReader reader(input);
     RunResult run;
@@ -65,7 +86,8 @@ StatsCsvResult writeStatsCsv(QIODevice &input, const std::function<bool(const QB
             result.firstDamagedRun = runNumber;
 
         const QString key = run.prtkey.trimmed();
-        const QByteArray runPart = QByteArray::number(runNumber) + ',' + csvField(run.svdate) + ',' + csvField(run.svtime)
+        const QByteArray runPart = userField + QByteArray::number(runNumber) + ',' + csvField(run.svdate) + ','
+                                   + csvField(isoDate(run.svdate)) + ',' + csvField(run.svtime)
                                    + ',' + csvField(run.prtkey) + ',' + keyDigit(key, 2) + ',' + keyDigit(key, 3) + ','
                                    + keyDigit(key, 4) + ',';
         for (int i = 0; i < run.trialCount; ++i) {
@@ -82,4 +104,26 @@ StatsCsvResult writeStatsCsv(QIODevice &input, const std::function<bool(const QB
     }
     result.written = result.written && write(out);
     return result;
+}
+
+QByteArray summaryCsvHeader()
+{
+    return "user,number,date,date_iso,type,trials,correct,mean_ms,deviation_ms,incorrect,interference\r\n";
+}
+
+QByteArray summaryCsvRows(const QString &user, const QStringList &listLines)
+{
+    QByteArray out;
+    const QByteArray userField = csvField(user);
+    for (const QString &line : listLines) {
+        const QStringList fields = line.split(u';');
+        out += userField;
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            out += ',' + csvField(fields.at(i));
+            if (i == 1)
+                out += ',' + csvField(isoDate(fields.at(i)));
+        }
+        out += "\r\n";
+    }
+    return out;
 }

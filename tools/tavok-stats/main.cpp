@@ -1,11 +1,14 @@
 // tavok-stats: reads a Tavok user statistics file without opening a window.
 //
-//   tavok-stats list FILE [--today] [--english]   the lines of the overall statistics list
-//   tavok-stats csv FILE                          every trial of every run as CSV
+//   tavok-stats list FILE [--today] [--english]       the lines of the overall statistics list
+//   tavok-stats summary FILE... [--today] [--english] the same lines as CSV
+//   tavok-stats csv FILE...                           every trial of every run as CSV
+//   tavok-stats --help | -h | --version
 //
 // Exit code 0 on success, 2 for bad arguments or a file that cannot be read, 1 when the
 // output cannot be written.
 
+#include "StatsArguments.h"
 #include "StatsCsv.h"
 
 #include "data/UserStatisticsFile.h"
@@ -16,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <cstdio>
 
@@ -34,8 +36,8 @@ void printError(const QString &text)
 int usage(const QString &problem)
 {
     printError(problem);
-    std::fprintf(stderr, "usage: tavok-stats list FILE [--today] [--english]\n"
-                         "       tavok-stats csv FILE\n");
+    const QByteArray text = statsUsage();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     return ExitUsage;
 }
 
@@ -69,59 +71,62 @@ bool openInput(QFile &file)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
+    const StatsArguments args = parseStatsArguments(QCoreApplication::arguments().mid(1));
+    if (!args.problem.isEmpty())
+        return usage(args.problem);
+    if (args.command == StatsArguments::Command::Help)
+        return writeOut(statsUsage()) ? ExitOk : ExitOutputFailed;
+    if (args.command == StatsArguments::Command::Version)
+        return writeOut("tavok-stats " TAVOK_VERSION "\n") ? ExitOk : ExitOutputFailed;
 
-    if (args.isEmpty())
-        return usage(QStringLiteral("no command given"));
-    const QString command = args.takeFirst();
-    if (command != u"list" && command != u"csv")
-        return usage(QStringLiteral("unknown command '%1'").arg(command));
-
-    bool today = false;
-    bool english = false;
-    QStringList files;
-    for (const QString &arg : std::as_const(args)) {
-        if (command == u"list" && arg == u"--today")
-            today = true;
-        else if (command == u"list" && arg == u"--english")
-            english = true;
-        else if (arg.startsWith(u"--"))
-            return usage(QStringLiteral("unknown option '%1' for %2").arg(arg, command));
-        else
-            files.append(arg);
+    // Every file is looked at before anything is written.
+    for (const QString &path : args.files) {
+        QFile file(path);
+        if (!openInput(file))
+            return ExitUsage;
     }
-    if (files.size() != 1)
-        return usage(files.isEmpty() ? QStringLiteral("no file given") : QStringLiteral("more than one file given"));
 
-    QFile file(files.first());
-    if (!openInput(file))
-        return ExitUsage;
-
-    if (english) {
+    if (args.english) {
         installEnglishTranslators(app);
         programState().env.Language = English;
     }
     SetWordTables();
 
-    if (command == u"csv") {
-        StatsCsvResult result = writeStatsCsv(file, [](const QByteArray &bytes) { return writeOut(bytes); });
-        if (!result.written) {
+    if (args.command == StatsArguments::Command::Csv) {
+        if (!writeOut(statsCsvHeader())) {
             printError(QStringLiteral("cannot write the output"));
             return ExitOutputFailed;
         }
-        if (result.firstDamagedRun > 0)
-            printError(QStringLiteral("%1: damaged trial lines from run %2 on (fields read as 0, or more than 200 trials)")
-                           .arg(file.fileName())
-                           .arg(result.firstDamagedRun));
+        for (const QString &path : args.files) {
+            QFile file(path);
+            if (!openInput(file))
+                return ExitUsage;
+            const StatsCsvResult result =
+                writeStatsCsv(file, userOfFile(path), [](const QByteArray &bytes) { return writeOut(bytes); });
+            if (!result.written) {
+                printError(QStringLiteral("cannot write the output"));
+                return ExitOutputFailed;
+            }
+            if (result.firstDamagedRun > 0)
+                printError(QStringLiteral("%1: damaged trial lines from run %2 on (fields read as 0, or more than 200 trials)")
+                               .arg(path)
+                               .arg(result.firstDamagedRun));
+        }
         return ExitOk;
     }
 
-    file.close(); // the reader opens the file itself, as the program does
-    StringListSink list;
-    ReadRunBlocks(0, today, file.fileName(), &list);
-    QByteArray out;
-    for (const QString &line : std::as_const(list.lines))
-        out += line.toUtf8() + '\n';
+    // list and summary: the reader opens the file itself, as the program does.
+    QByteArray out = args.command == StatsArguments::Command::Summary ? summaryCsvHeader() : QByteArray();
+    for (const QString &path : args.files) {
+        StringListSink list;
+        ReadRunBlocks(0, args.today, path, &list);
+        if (args.command == StatsArguments::Command::Summary) {
+            out += summaryCsvRows(userOfFile(path), list.lines);
+        } else {
+            for (const QString &line : std::as_const(list.lines))
+                out += line.toUtf8() + '\n';
+        }
+    }
     if (!writeOut(out)) {
         printError(QStringLiteral("cannot write the output"));
         return ExitOutputFailed;

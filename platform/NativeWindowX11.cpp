@@ -1,7 +1,7 @@
-#include "shell/AppControl.h"
+#include "platform/NativeWindow.h"
 
 #include <QGuiApplication>
-#include <QWidget>
+#include <QList>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -29,7 +29,7 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
     std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QList<xcb_atom_t> readAtoms(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property)
@@ -48,43 +48,29 @@ QList<xcb_atom_t> readAtoms(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop
 
 } // namespace
 
-namespace x11 {
+namespace platform::native {
 
 bool available()
 {
     return connection() != nullptr;
 }
 
-void setTransientFor(quint32 window, quint32 owner)
+void setOwner(QWindow *window, quint32 owner)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
         return;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
+    const xcb_window_t w = xcb_window_t(window->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
     xcb_flush(c);
 }
 
-quint32 transientFor(quint32 window)
-{
-    xcb_connection_t *c = connection();
-    if (!c || !window)
-        return 0;
-    std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return 0;
-    return *static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-}
-
-} // namespace x11
-
-void hideTaskbarButton(QWidget *window)
+void addSkipTaskbar(QWindow *window)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
         return;
-    QWidget *top = window->window();
-    const xcb_window_t w = xcb_window_t(top->winId());
+    const xcb_window_t w = xcb_window_t(window->winId());
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t skipPager = atom(c, "_NET_WM_STATE_SKIP_PAGER");
@@ -99,7 +85,7 @@ void hideTaskbarButton(QWidget *window)
             atoms.append(a);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, quint32(atoms.size()), atoms.constData());
 
-    if (top->isVisible()) {
+    if (window->isVisible()) {
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         xcb_client_message_event_t ev;
         std::memset(&ev, 0, sizeof ev);
@@ -118,11 +104,11 @@ void hideTaskbarButton(QWidget *window)
     xcb_flush(c);
 }
 
-bool hasTaskbarButtonHidden(QWidget *window)
+void roundTrip()
 {
-    xcb_connection_t *c = connection();
-    if (!c || !window)
-        return false;
-    const xcb_window_t w = xcb_window_t(window->window()->winId());
-    return readAtoms(c, w, atom(c, "_NET_WM_STATE")).contains(atom(c, "_NET_WM_STATE_SKIP_TASKBAR"));
+    // The server answers only after it has carried out every request sent before.
+    if (xcb_connection_t *c = connection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
+
+} // namespace platform::native
