@@ -5,6 +5,7 @@
 #include "exercise/TDurchgangDialog.h"
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
+#include "statistics/TEinzelstatistikDialog.h"
 #include "ui/Meldungsfenster.h"
 
 namespace {
@@ -60,7 +61,7 @@ bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString
 
 void ExerciseFlowWindows::showRunStatistics()
 {
-    // Until the single-run statistics dialog exists, the figures are only evaluated.
+    einzelstatistikDialog().exec();
 }
 
 bool ExerciseFlowWindows::chooseUser()

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
-  libsdl2-dev libshp-dev clang libclang-rt-14-dev libxcb1-dev
+  libsdl2-dev libshp-dev libcups2-dev clang libclang-rt-14-dev libxcb1-dev
   # run
   fonts-liberation2 fonts-dejavu-core
   # tests

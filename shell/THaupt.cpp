@@ -12,6 +12,10 @@
 #include "shell/options/OptionsFile.h"
 #include "shell/options/OptionsSteps.h"
 #include "shell/options/WordTables.h"
+#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/TReport.h"
+#include "ui/Meldungsfenster.h"
+#include "ui/THilfeDialog.h"
 #include "ui/PictureButton.h"
 #include "ui/SystemMessage.h"
 #include "ui/WindowMap.h"
@@ -86,6 +90,7 @@ THaupt::THaupt(QWidget *parent)
     connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
     connect(Benutzerbutton, &QAbstractButton::clicked, this, &THaupt::BenutzerbuttonClick);
     connect(Einzelstatistikbutton, &QAbstractButton::clicked, this, &THaupt::EinzelstatistikbuttonClick);
+    connect(Hilfebutton, &QAbstractButton::clicked, this, [] { hilfeDialog().exec(); });
 }
 
 void THaupt::ApplyCaptions()
@@ -98,6 +103,8 @@ void THaupt::ApplyCaptions()
     Gesamtstatistikbutton->setText(c.Gesamtstatistikbutton);
     Hilfebutton->setText(c.Hilfebutton);
     Exitbutton->setText(c.Exitbutton);
+    const SingleRunReportCaptions rc = singleRunReportCaptions();
+    report().applyCaptions(rc.color0, rc.rows);
     qCInfo(lcStartup).noquote() << "captions:"
                                 << QStringList({c.Benutzerbutton, c.Einstellungenbutton, c.Einzelstatistikbutton,
                                                 c.Gesamtstatistikbutton, c.Hilfebutton, c.Exitbutton})

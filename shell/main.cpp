@@ -14,6 +14,11 @@
 #include "shell/TavokApplication.h"
 #include "shell/options/TOptionenDialog.h"
 #include "ui/SystemMessage.h"
+#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/TReport.h"
+#include "statistics/TStatInfoDialog.h"
+#include "ui/THilfeDialog.h"
+#include "ui/TIntroForm.h"
 #include "ui/TMeldungDialog.h"
 #include "ui/WindowMap.h"
 
@@ -120,6 +125,12 @@ int main(int argc, char **argv)
     if (size.clamped)
         systemMessage(nullptr, clampMessage());
     ProgramState &state = programState();
+    // The splash stands while the windows are created (after the size message, which it
+    // would otherwise cover).
+    TIntroForm splash;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        splash.showSplash(state.env.ProgramFolder, screen->geometry());
+    QCoreApplication::processEvents();
     state.env.WorkingLeft = fit.left;
     state.env.WorkingTop = fit.top;
     platform::setHostWindow(state.env.HostWindow);
@@ -151,11 +162,17 @@ int main(int argc, char **argv)
     app.runStep([&] { textEingabeDialog(haupt.get()); });
     app.runStep([] { meldungDialog(); });
     app.runStep([&] { benutzerDialog(haupt.get()); });
+    app.runStep([&] { einzelstatistikDialog(haupt.get()); });
+    app.runStep([&] { hilfeDialog(haupt.get()); });
     app.runStep([&] { optionenDialog(haupt.get()); });
+    app.runStep([] { report(); });
     if (!daten().LoadGraphics()) {
+        splash.hide();
         systemMessage(nullptr, TDaten::loadFailureText());
         return 1;
     }
+    app.runStep([&] { statInfoDialog(haupt.get()); });
+    splash.hide();
     qCInfo(lcStartup).noquote() << "working area" << state.env.ScreenWidth << "x" << state.env.ScreenHeight << "at"
                                 << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale;
     qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.env.ScreenWidth) << "language"

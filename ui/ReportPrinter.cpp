@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+
+#ifdef TAVOK_HAVE_CUPS
+#include <cups/cups.h>
+#endif
 
 namespace {
 
@@ -57,12 +62,30 @@ PrintOutcome printDocument(const PrintJob &job)
     // printer would silently turn into a PDF writer without a file.
     if (printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat)
         return printToPdf(job, freePdfPath(job.pdfFolder, job.pdfBaseName, job.pdfTime));
-    setUp(printer, job);
     PrintOutcome outcome;
+#ifdef TAVOK_HAVE_CUPS
+    // Qt's CUPS engine drops the print server's answer, so a printer that refuses the job would
+    // count as printed. The pages go into a PDF of their own that is handed to CUPS here.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tavok-print-XXXXXX.pdf"));
+    if (!file.open())
+        return outcome;
+    file.close();
+    if (printToPdf(job, file.fileName()).status != PrintOutcome::SavedAsPdf)
+        return outcome;
+    const QByteArray name = printer.printerName().toLocal8Bit();
+    const QByteArray title = job.documentName.toUtf8();
+    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(file.fileName()).constData(),
+                       title.constData(), 0, nullptr) > 0) {
+        outcome.status = PrintOutcome::Printed;
+        outcome.printerName = printer.printerName();
+    }
+#else
+    setUp(printer, job);
     if (paintPages(printer, job)) {
         outcome.status = PrintOutcome::Printed;
         outcome.printerName = printer.printerName();
     }
+#endif
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/MessageBoxLayout.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowMap.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,6 +104,8 @@ void TMeldungDialog::prepare(const QString &text, const QString &title, bool yes
 int TMeldungDialog::ask(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount)
 {
     prepare(text, title, yesNo, centred, lineCount);
+    // For outside drivers: which message is on screen (line ends as blanks).
+    qCInfo(lcUi).noquote() << "message" << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return exec();
 }
 

@@ -13,6 +13,8 @@ class QWidget;
 // lands on the control:
 //   tavok.ui: window <objectName> <left> <top> <width> <height>
 //   tavok.ui: control <windowObjectName> <controlObjectName> <centreX> <centreY> <visible 0|1>
+// and the program's message box logs the text it asks:
+//   tavok.ui: message <text>
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
 // Logs the map of `window` now: a top-level window, or a widget that stands for a screen of

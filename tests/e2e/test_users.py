@@ -41,6 +41,10 @@ def answer_run(t, group, trials, first_event=1):
         t.key(KEY_FOR_VALUE[target])
     wait_for(lambda: len(finished_runs(t.stderr())) >= 1 + (first_event - 1) // trials, timeout=10,
              what="the finished run")
+    # The run's figures; Escape closes them.
+    t.window_shown("TEinzelstatistikDialog", after=t.window_count("TEinzelstatistikDialog") - 1)
+    time.sleep(0.3)
+    t.key("Escape")
 
 
 def make_user(t, folder, name, shots=False):
@@ -97,7 +101,11 @@ def test_a_user_is_made_opened_and_gets_every_run():
 
         # The single-run statistics button shows the run again and writes nothing.
         time.sleep(0.5)
+        figures = t.window_count("TEinzelstatistikDialog")
         t.click(*t.button_centre("Einzelstatistikbutton"))
+        t.window_shown("TEinzelstatistikDialog", after=figures)
+        time.sleep(0.3)
+        t.key("Escape")
         time.sleep(1.0)
         assert len(stats_lines(user_file)) == 1
         t.key("Escape")
@@ -122,8 +130,13 @@ def test_without_a_user_the_question_comes_and_no_keeps_the_file():
         time.sleep(0.5)
         assert os.path.getsize(user_file) == 0
 
-        # Later, from the single-run statistics button: the question again; Yes, Anna, Öffnen.
+        # Later, from the single-run statistics button: the figures, the question again; Yes,
+        # Anna, Öffnen.
+        figures = t.window_count("TEinzelstatistikDialog")
         t.click(*t.button_centre("Einzelstatistikbutton"))
+        t.window_shown("TEinzelstatistikDialog", after=figures)
+        time.sleep(0.3)
+        t.key("Escape")
         boxes = message_box(t, boxes)
         t.click_control("TMeldungDialog", "jabutton")
         t.window_shown("TBenutzerDialog")

@@ -5,6 +5,8 @@
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/options/WordTables.h"
+#include "statistics/TEinzelstatistikDialog.h"
+#include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"
 
 #include <QApplication>
@@ -45,6 +47,12 @@ public:
     {
         MeldungsfensterAnswers::reset();
         MeldungsfensterAnswers::setNext({2, 2, 2});
+        // The statistics dialog after a kept run is answered unseen; it keeps what it showed.
+        DialogAnswers::reset();
+        DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [this](QDialog &dialog) {
+            if (auto *figures = qobject_cast<TEinzelstatistikDialog *>(&dialog))
+                m_shownCorrect << figures->values[0][0]->text();
+        });
         setRunScreenHook([onPicture = std::move(onPicture)](TDurchgangDialog &screen) {
             QObject::connect(&screen, &TDurchgangDialog::stimulusOnScreen, &screen,
                              [&screen, onPicture] { onPicture(screen); });
@@ -54,8 +62,14 @@ public:
     {
         setRunScreenHook({});
         MeldungsfensterAnswers::reset();
+        DialogAnswers::reset();
     }
     QStringList notices() const { return MeldungsfensterAnswers::askedTexts(); }
+    // The count of correct answers each statistics dialog showed.
+    QStringList shownCorrect() const { return m_shownCorrect; }
+
+private:
+    QStringList m_shownCorrect;
 };
 
 } // namespace
@@ -107,12 +121,13 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     QCOMPARE(programState().session.runSettings.group, group);
     QCOMPARE(driver.notices().size(), 1);
     QVERIFY2(driver.notices()[0].contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(driver.notices()[0]));
+    QVERIFY(driver.shownCorrect().isEmpty());
     QCOMPARE(programState().session.lastRun, previousRun());
     QVERIFY(!programState().session.runUnsaved);
 }
 
-// Four trials answered right: the run is lastRun, its statistics evaluated, and it is
-// appended to the open user's file without a question.
+// Four trials answered right: the run is lastRun, its statistics evaluated and shown once,
+// and it is appended to the open user's file without a question.
 void TestExerciseFlow::finishedRunIsEvaluated()
 {
     prepare(1, 4);
@@ -132,6 +147,7 @@ void TestExerciseFlow::finishedRunIsEvaluated()
     });
     QCOMPARE(runExerciseFlow(nullptr, 2), 1);
     QVERIFY(driver.notices().isEmpty());
+    QCOMPARE(driver.shownCorrect(), QStringList{QStringLiteral("4")});
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.prtkey, QStringLiteral("T-212"));
     QCOMPARE(last.trialCount, 4);

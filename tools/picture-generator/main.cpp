@@ -1,13 +1,15 @@
 // Draws Tavok's picture lists into the DATA folder:
 //   picture-generator DATA-FOLDER
 // writes 640/, 800/ and 1024/, each with haupt.bml, scheme.bml (German) and
-// ehaupt.bml, escheme.bml (English), and the language file sprache.dat.
+// ehaupt.bml, escheme.bml (English), the language file sprache.dat and the start-up
+// picture splash.bmp.
 //   picture-generator --sheet LIST.bml OUT.png
 // draws every picture of one list side by side with its number, for checking.
 
 #include "ContactSheet.h"
 #include "PictureClass.h"
 #include "SchemePictures.h"
+#include "SplashPicture.h"
 #include "StimulusPictures.h"
 
 #include "data/BmlFile.h"
@@ -56,6 +58,11 @@ int generate(const QString &dataFolder)
         }
     }
     ok = writeLanguageFile(data.filePath(QStringLiteral("sprache.dat"))) && ok;
+    const QString splash = data.filePath(QStringLiteral("splash.bmp"));
+    if (!SplashPicture::draw().save(splash, "BMP")) {
+        QTextStream(stderr) << splash << ": cannot be written\n";
+        ok = false;
+    }
     return ok ? 0 : 1;
 }
 

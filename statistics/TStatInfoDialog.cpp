@@ -1,0 +1,27 @@
+#include "statistics/TStatInfoDialog.h"
+
+#include "shell/ProgramState.h"
+#include "ui/PictureButton.h"
+#include "ui/RichEditView.h"
+
+#include <QPointer>
+
+TStatInfoDialog::TStatInfoDialog(QWidget *parent)
+    : RichTextDialog(QStringLiteral("TStatInfoDialog"), {{800, 600}, {22, 20, 756, 523}, {334, 557}}, parent)
+{
+}
+
+void TStatInfoDialog::FormShow()
+{
+    setWindowTitle(QStringLiteral("Hilfe"));
+    okbutton->setText(QStringLiteral("Schließen"));
+    showFile(programState().env.ProgramFolder + QStringLiteral("DATA/stat.rtf"));
+}
+
+TStatInfoDialog &statInfoDialog(QWidget *parent)
+{
+    static QPointer<TStatInfoDialog> dialog;
+    if (!dialog)
+        dialog = new TStatInfoDialog(parent);
+    return *dialog;
+}

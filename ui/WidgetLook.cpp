@@ -1,0 +1,24 @@
+#include "ui/WidgetLook.h"
+
+#include <QWidget>
+
+QFont pixelFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Base, background);
+    if (text.isValid()) {
+        pal.setColor(QPalette::WindowText, text);
+        pal.setColor(QPalette::Text, text);
+    }
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
