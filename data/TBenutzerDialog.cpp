@@ -5,7 +5,7 @@
 #include "data/UserDirectory.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
-#include "ui/DialogLook.h"
+#include "ui/WidgetLook.h"
 #include "ui/PictureButton.h"
 
 #include <QKeyEvent>
@@ -23,7 +23,7 @@ QLabel *makeLabel(const char *name, const QRect &geometry, QWidget *parent)
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xD7, 0xFA, 0xF0));
+    pal.setColor(QPalette::WindowText, DialogColours::Light);
     label->setPalette(pal);
     return label;
 }
@@ -34,13 +34,13 @@ TBenutzerDialog::TBenutzerDialog(QWidget *parent)
     : TOwnFenster(parent)
 {
     setObjectName(QStringLiteral("TBenutzerDialog"));
-    setFont(DialogLook::arialBold(13));
+    setFont(arialBoldPixels(13));
     setKeyPreview(true);
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(560, 380);
-    DialogLook::fill(ppp, DialogLook::PanelColour);
+    setColours(ppp, DialogColours::Panel);
 
     NL1 = makeLabel("NL1", QRect(16, 10, 260, 18), ppp);
     ShellTree = new FolderTree(ppp);
@@ -66,7 +66,7 @@ TBenutzerDialog::TBenutzerDialog(QWidget *parent)
     abbrechenbutton->setObjectName(QStringLiteral("abbrechenbutton"));
     abbrechenbutton->move(288, 332);
     for (PictureButton *b : {Benutzerbutton, NeuUserButton, okbutton, abbrechenbutton})
-        b->setFont(DialogLook::arialBold(13));
+        b->setFont(arialBoldPixels(13));
 
     connect(ShellTree, &FolderTree::selectedFolderChanged, this, &TBenutzerDialog::FillUserList);
     connect(ShellTree, &FolderTree::editingStarted, this, &TBenutzerDialog::FillUserList);
@@ -138,7 +138,7 @@ void TBenutzerDialog::cancelbuttonClick()
 void TBenutzerDialog::NeuUserButtonClick()
 {
     TTextEingabeDialog &entry = textEingabeDialog(this);
-    if (entry.ask() != 1)
+    if (entry.exec() != 1)
         return;
     switch (UserDirectory::createUser(programState().session.DialogFolder, entry.enteredName())) {
     case UserDirectory::Creation::Exists:

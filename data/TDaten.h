@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/BitmapList.h"
+#include "data/JoystickDevice.h"
 
 #include <QByteArray>
 #include <QString>
 
-// The data module: the picture lists and the error sound, alive for the whole run time.
+// The data module: the picture lists, the error sound and the joystick, alive for the whole run time.
 class TDaten {
 public:
     // Draws ButtonList and builds WaveFalsch; the two other lists stay empty until LoadGraphics.
@@ -15,6 +16,7 @@ public:
     BitmapList SchemeBMPliste; // main-screen pictures, button faces, frame pieces (from DATA/<class>/)
     BitmapList ButtonList;     // faces of every dialog button, built into the program
     QByteArray WaveFalsch;     // the error sound as a RIFF WAVE file (PCM, mono, 22050 Hz, 16 bit)
+    JoystickDevice Joystick;   // the first joystick, captured when the main screen is first shown
 
     // Items a loaded list must hold at least.
     static constexpr int HauptItemCount = 89;

@@ -1,6 +1,6 @@
 #include "data/TTextEingabeDialog.h"
 
-#include "ui/DialogLook.h"
+#include "ui/WidgetLook.h"
 #include "ui/PictureButton.h"
 
 #include <QKeyEvent>
@@ -8,27 +8,17 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace {
-
-QStringList &queuedAnswers()
-{
-    static QStringList answers;
-    return answers;
-}
-
-} // namespace
-
 TTextEingabeDialog::TTextEingabeDialog(QWidget *parent)
     : TOwnFenster(parent)
 {
     setObjectName(QStringLiteral("TTextEingabeDialog"));
-    setFont(DialogLook::arialBold(13));
+    setFont(arialBoldPixels(13));
     setKeyPreview(true);
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(320, 112);
-    DialogLook::fill(ppp, DialogLook::PanelColour);
+    setColours(ppp, DialogColours::Panel);
 
     NL1 = new QLabel(QStringLiteral("Name:"), ppp);
     NL1->setObjectName(QStringLiteral("NL1"));
@@ -37,7 +27,7 @@ TTextEingabeDialog::TTextEingabeDialog(QWidget *parent)
     NameEdit = new QLineEdit(ppp);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setGeometry(16, 36, 288, 24);
-    NameEdit->setFont(DialogLook::arialBold(15));
+    NameEdit->setFont(arialBoldPixels(15));
 
     cancelbutton = PictureButton::dialogButton(ppp);
     cancelbutton->setObjectName(QStringLiteral("cancelbutton"));
@@ -50,17 +40,6 @@ TTextEingabeDialog::TTextEingabeDialog(QWidget *parent)
     connect(okbutton, &PictureButton::clicked, this, &TTextEingabeDialog::cancelbuttonClick);
 
     setContentPanel(ppp);
-}
-
-int TTextEingabeDialog::ask()
-{
-    QStringList &queued = queuedAnswers();
-    if (!queued.isEmpty()) {
-        NameEdit->setText(queued.takeFirst());
-        NameEdit->setText(NameEdit->text().trimmed());
-        return NameEdit->text().isEmpty() ? 2 : 1;
-    }
-    return exec();
 }
 
 QString TTextEingabeDialog::enteredName() const
@@ -78,11 +57,6 @@ void TTextEingabeDialog::okbuttonClick()
 void TTextEingabeDialog::cancelbuttonClick()
 {
     done(2);
-}
-
-void TTextEingabeDialog::setNextAnswers(const QStringList &texts)
-{
-    queuedAnswers() = texts;
 }
 
 void TTextEingabeDialog::FormShow()

@@ -2,8 +2,6 @@
 
 #include "ui/TOwnFenster.h"
 
-#include <QStringList>
-
 class PictureButton;
 class QLabel;
 class QLineEdit;
@@ -22,17 +20,10 @@ public:
     PictureButton *cancelbutton = nullptr;
     PictureButton *okbutton = nullptr;
 
-    // Shows the dialog modally and returns its result. While answers are queued (tests), the
-    // next one is typed into NameEdit and confirmed without showing anything: 1 when it holds
-    // more than blanks, otherwise 2.
-    int ask();
     QString enteredName() const;
 
     void okbuttonClick();
     void cancelbuttonClick();
-
-    // For tests: the texts the next ask() calls enter.
-    static void setNextAnswers(const QStringList &texts);
 
 protected:
     void FormShow() override;

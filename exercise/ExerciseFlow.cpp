@@ -2,7 +2,9 @@
 
 #include "data/TBenutzerDialog.h"
 #include "exercise/ExerciseFlowController.h"
+#include "exercise/TBeschreibungDialog.h"
 #include "exercise/TDurchgangDialog.h"
+#include "exercise/TParameterDialog.h"
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
 #include "statistics/TEinzelstatistikDialog.h"
@@ -35,16 +37,23 @@ void ExerciseFlowWindows::setMainButtonsVisible(bool visible)
         m_setMainButtonsVisible(visible);
 }
 
-bool ExerciseFlowWindows::askRunSettings(RunSettings &)
+bool ExerciseFlowWindows::askRunSettings(RunSettings &settings)
 {
-    // Until the settings dialog exists, a run takes the settings of the session.
+    TParameterDialog &dialog = parameterDialog(m_mainWindow);
+    if (dialog.exec() != 1)
+        return false;
+    settings = dialog.chosenSettings(settings.group);
     return true;
 }
 
-bool ExerciseFlowWindows::showInstructions(const RunSettings &)
+bool ExerciseFlowWindows::showInstructions(const RunSettings &settings)
 {
-    // Until the instruction screen exists, the run starts at once.
-    return true;
+    // Created for this run and freed after it; the screen's own reference to it goes with it.
+    auto *instructions = new TBeschreibungDialog(settings.group, settings.version, m_mainWindow);
+    platform::prepareTopLevel(instructions);
+    const int start = instructions->exec();
+    delete instructions;
+    return start == 1;
 }
 
 bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString &typeLabel)

@@ -180,7 +180,7 @@ void RunController::keyDown(int keyCode)
         directionInput(keyCode);
 }
 
-void RunController::directionInput(int keyCode)
+void RunController::directionInput(int keyCode, std::optional<qint64> atNs)
 {
     if (m_phase == RunPhase::Closed || m_phase == RunPhase::Idle)
         return;
@@ -193,8 +193,10 @@ void RunController::directionInput(int keyCode)
     }
     if (m_arrowHeld)
         return;
-    const qint64 now = m_clock.nowNs();
+    const qint64 now = atNs.value_or(m_clock.nowNs());
     m_arrowHeld = true;
+    if (now < m_stimulusStartNs)
+        return;
     m_answerOpen = false;
     m_view.stopPhaseTimer();
     const qint64 elapsedNs = now - m_stimulusStartNs;

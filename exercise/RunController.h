@@ -5,6 +5,7 @@
 #include "exercise/TrialPlan.h"
 
 #include <QtGlobal>
+#include <optional>
 
 class RunClock;
 class RunView;
@@ -34,8 +35,10 @@ public:
     void stimulusPainted();
     // FormKeyDown: Escape ends the run, the four arrows answer.
     void keyDown(int keyCode);
-    // A direction from the keys (37 left, 38 up, 39 right, 40 down) or the joystick.
-    void directionInput(int keyCode);
+    // A direction from the keys (37 left, 38 up, 39 right, 40 down) or the joystick. atNs is
+    // when the input happened on the run clock (a joystick event's stamp); without it, now.
+    // An input stamped before the picture was on screen holds the input instead of answering.
+    void directionInput(int keyCode, std::optional<qint64> atNs = std::nullopt);
     // Any key released, or the joystick back in the centre.
     void releaseInput();
     void escape();

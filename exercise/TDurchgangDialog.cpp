@@ -7,6 +7,7 @@
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/WorkingAreaScreen.h"
+#include "ui/WidgetLook.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,24 +33,6 @@ QLabel *makeLabel(const QString &name, QWidget *parent)
     label->setObjectName(name);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
-}
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text = QColor())
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, background);
-    if (text.isValid())
-        pal.setColor(QPalette::WindowText, text);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-QFont arialBold(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(pointsToPixels(points));
-    return font;
 }
 
 int keyCodeOf(const QKeyEvent *event)
@@ -123,20 +106,20 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     oklabel4 = made[3];
 
     SpielartLabel = makeLabel(QStringLiteral("SpielartLabel"), m_area);
-    SpielartLabel->setFont(arialBold(layout.typeLabelPointSize));
+    SpielartLabel->setFont(arialBoldPoints(layout.typeLabelPointSize));
     QPalette typePalette = SpielartLabel->palette();
     typePalette.setColor(QPalette::WindowText, QColor(196, 253, 228));
     SpielartLabel->setPalette(typePalette);
     SpielartLabel->move(layout.typeLabelTopLeft);
 
     Zeitlabel = makeLabel(QStringLiteral("Zeitlabel"), m_area);
-    Zeitlabel->setFont(arialBold(layout.labelPointSize));
+    Zeitlabel->setFont(arialBoldPoints(layout.labelPointSize));
     setColours(Zeitlabel, Qt::black, QColor(255, 255, 0));
     Zeitlabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Zeitlabel->setGeometry(layout.timeLabel);
 
     Countlabel = makeLabel(QStringLiteral("Countlabel"), m_area);
-    Countlabel->setFont(arialBold(layout.labelPointSize));
+    Countlabel->setFont(arialBoldPoints(layout.labelPointSize));
     setColours(Countlabel, Qt::black, QColor(0, 255, 255));
     Countlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Countlabel->setGeometry(layout.countLabel);
@@ -156,9 +139,9 @@ void TDurchgangDialog::setTypeLabel(const QString &text)
     SpielartLabel->adjustSize();
 }
 
-void TDurchgangDialog::directionInput(int keyCode)
+void TDurchgangDialog::directionInput(int keyCode, std::optional<qint64> atNs)
 {
-    m_controller.directionInput(keyCode);
+    m_controller.directionInput(keyCode, atNs);
 }
 
 void TDurchgangDialog::releaseInput()

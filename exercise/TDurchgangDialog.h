@@ -24,9 +24,9 @@ public:
     // The attended attribute of the type, set by the caller before the screen is shown.
     void setTypeLabel(const QString &text);
 
-    // Input from the joystick routing: a direction (37 left, 38 up, 39 right, 40 down)
-    // and the stick back in the centre.
-    void directionInput(int keyCode);
+    // Input from the joystick routing: a direction (37 left, 38 up, 39 right, 40 down) with
+    // the monotonic time of the stick's move, and the stick back in the centre.
+    void directionInput(int keyCode, std::optional<qint64> atNs = std::nullopt);
     void releaseInput();
 
     RunController &controller() { return m_controller; }

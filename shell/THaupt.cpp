@@ -4,6 +4,7 @@
 #include "exercise/ExerciseFlow.h"
 #include "platform/WindowSystem.h"
 #include "shell/DisplayMode.h"
+#include "shell/JoystickHandlers.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenClass.h"
@@ -159,6 +160,8 @@ void THaupt::FormShowFirst()
     const QString warning = colourDepthWarning(depth);
     if (!warning.isEmpty())
         systemMessage(this, warning);
+    programState().env.JoystickPresent = captureJoystick();
+    qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
     setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
     LayoutMainScreen();
     setFocus();

@@ -2,6 +2,7 @@
 #include "data/TDaten.h"
 #include "data/TTextEingabeDialog.h"
 #include "platform/WindowSystem.h"
+#include "exercise/TParameterDialog.h"
 #include "shell/CommandLine.h"
 #include "shell/DeactivationGuard.h"
 #include "shell/DisplayMode.h"
@@ -163,6 +164,7 @@ int main(int argc, char **argv)
     app.runStep([] { meldungDialog(); });
     app.runStep([&] { benutzerDialog(haupt.get()); });
     app.runStep([&] { einzelstatistikDialog(haupt.get()); });
+    app.runStep([&] { parameterDialog(haupt.get()); });
     app.runStep([&] { hilfeDialog(haupt.get()); });
     app.runStep([&] { optionenDialog(haupt.get()); });
     app.runStep([] { report(); });

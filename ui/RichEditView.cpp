@@ -18,8 +18,8 @@ RichEditView::RichEditView(QAbstractButton *focusHolder, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::ArrowCursor);
-    setColours(this, DialogColours::Light, Qt::black);
-    setColours(viewport(), DialogColours::Light, Qt::black);
+    setTextAreaColours(this, DialogColours::Light, Qt::black);
+    setTextAreaColours(viewport(), DialogColours::Light, Qt::black);
     // Set on the view itself, so the dialog's own font never reaches the text.
     setFont(pixelFont(QStringLiteral("Tahoma"), 19, false));
     document()->setDefaultFont(font());

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class BitmapList;
 class QKeyEvent;
@@ -64,3 +65,14 @@ private:
     bool m_windowFilterInstalled = false;
     QPoint m_dragOffset;
 };
+
+// The one instance of a long-lived dialog: created on first use (as a window of `parent`)
+// and kept to the end of the program.
+template <class Dialog>
+Dialog &longLivedDialog(QWidget *parent = nullptr)
+{
+    static QPointer<Dialog> dialog;
+    if (!dialog)
+        dialog = new Dialog(parent);
+    return *dialog;
+}

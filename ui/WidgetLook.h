@@ -6,13 +6,20 @@
 
 class QWidget;
 
-// Small helpers for the fixed looks of the program's dialogs.
+// Small helpers for the fixed looks of the program's windows.
 
 // A font of that family and pixel size.
 QFont pixelFont(const QString &family, int pixelSize, bool bold);
+// Arial bold at a size in pixels.
+QFont arialBoldPixels(int pixelSize);
+// Arial bold at a size in points on the 96 dpi screen the layouts are made for, whatever the
+// display reports as its resolution.
+QFont arialBoldPoints(int points);
 
-// Paints the widget's background in `background` (and its text in `text` when valid).
+// Fills the widget's background with `background` and, when `text` is given, sets its text colour.
 void setColours(QWidget *widget, const QColor &background, const QColor &text = QColor());
+// The same for a text area (edit, text view): its base and text roles too.
+void setTextAreaColours(QWidget *widget, const QColor &background, const QColor &text = QColor());
 
 // The green of dialog panels and the light green of their text areas.
 namespace DialogColours {

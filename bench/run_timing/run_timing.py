@@ -1,6 +1,6 @@
 """Reaction-time honesty of the run screen, measured on the real program under Xvfb.
 
-Drives exercise runs (Tor1, the initial settings: 20 trials of 3000 ms, fixed positions)
+Drives exercise runs (Tor1, Start, Space: the initial settings, 20 trials of 3000 ms, fixed positions)
 until the wanted number of trials is done. For each trial it reads the monotonic time at
 which the program logged the picture as painted (tavok.timing), presses the right arrow
 key through XTest at a chosen monotonic time after it, and afterwards compares:
@@ -31,7 +31,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 
 from harness import Tavok  # noqa: E402
-from run_screen import RUN_LOG, finished_runs, group_button_centre, timing_events  # noqa: E402
+from run_screen import RUN_LOG, finished_runs, open_run, timing_events  # noqa: E402
 
 KEYSYM_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}
 LIMIT_MS = 3000
@@ -136,12 +136,11 @@ def main():
         t.window("Valdorn")
         while "captions:" not in t.stderr():
             time.sleep(0.05)
-        x, y = group_button_centre(t, 1)
         done = 0
         runs = 0
         answers = 0
         while done < args.trials:
-            t.click(x, y)
+            open_run(t, 1)
             for k in range(1, TRIALS_PER_RUN + 1):
                 n = done + 1
                 shown = log.wait("stimulus painted", n)

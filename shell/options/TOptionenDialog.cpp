@@ -1,31 +1,11 @@
 #include "shell/options/TOptionenDialog.h"
 
 #include "ui/PictureButton.h"
+#include "ui/WidgetLook.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
-
-namespace {
-
-QFont arialBold(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
-
-void fill(QWidget *w, const QColor &background)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-} // namespace
 
 TOptionenDialog::TOptionenDialog(QWidget *parent)
     : TOwnFenster(parent)
@@ -39,17 +19,17 @@ TOptionenDialog::TOptionenDialog(QWidget *parent)
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
     ppp->resize(392, 160);
-    fill(ppp, QColor(0x52, 0xBE, 0xA0));
+    setColours(ppp, QColor(0x52, 0xBE, 0xA0));
 
     Label1 = new QLabel(ppp);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(22, 23, 348, 75);
-    fill(Label1, QColor(0xD7, 0xFA, 0xF0));
+    setColours(Label1, QColor(0xD7, 0xFA, 0xF0));
 
     Joycheck = new QCheckBox(ppp);
     Joycheck->setObjectName(QStringLiteral("Joycheck"));
     Joycheck->setGeometry(106, 58, 192, 17);
-    Joycheck->setFont(arialBold(15));
+    Joycheck->setFont(arialBoldPixels(15));
     QPalette checkPal = Joycheck->palette();
     checkPal.setColor(QPalette::WindowText, QColor(0x40, 0x80, 0x80));
     checkPal.setColor(QPalette::Window, QColor(0xD7, 0xFA, 0xF0));
@@ -63,7 +43,7 @@ TOptionenDialog::TOptionenDialog(QWidget *parent)
     okbutton->setObjectName(QStringLiteral("okbutton"));
     okbutton->move(197, 113);
     for (PictureButton *b : {cancelbutton, okbutton}) {
-        b->setFont(arialBold(13));
+        b->setFont(arialBoldPixels(13));
         b->setCaptionColour(QColor(0xD2, 0xDC, 0xF0));
     }
     cancelbutton->setText(QStringLiteral("OK"));
@@ -98,8 +78,5 @@ bool TOptionenDialog::keyPreview(QKeyEvent *event)
 
 TOptionenDialog &optionenDialog(QWidget *parent)
 {
-    static QPointer<TOptionenDialog> dialog;
-    if (!dialog)
-        dialog = new TOptionenDialog(parent);
-    return *dialog;
+    return longLivedDialog<TOptionenDialog>(parent);
 }

@@ -6,6 +6,7 @@
 #include "data/TBenutzerDialog.h"
 #include "data/TTextEingabeDialog.h"
 #include "exercise/ExerciseFlow.h"
+#include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
 
@@ -47,6 +48,18 @@ QStringList datFiles(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// The next name entry gets `typed` and its OK button; a name of blanks keeps it open, and it
+// is then cancelled.
+void answerNameEntry(const QString &typed)
+{
+    DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), typed.trimmed().isEmpty() ? 2 : 1,
+                           [typed](QDialog &dialog) {
+                               auto &entry = static_cast<TTextEingabeDialog &>(dialog);
+                               entry.NameEdit->setText(typed);
+                               entry.okbuttonClick();
+                           });
+}
+
 } // namespace
 
 class TestUserDialog : public QObject {
@@ -82,7 +95,7 @@ private slots:
         programState().env.BasisPfad = m_basis;
         session() = SessionState();
         MeldungsfensterAnswers::reset();
-        TTextEingabeDialog::setNextAnswers({});
+        DialogAnswers::reset();
     }
 
     // Which folder the tree shows, and which users its list holds.
@@ -223,7 +236,7 @@ private slots:
         for (const QString &name : existing)
             touch(folder + name + ".dat");
         session().DialogFolder = folder;
-        TTextEingabeDialog::setNextAnswers({typed});
+        answerNameEntry(typed);
         MeldungsfensterAnswers::setNext({2});
 
         QStringList seen;
@@ -262,7 +275,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         touch(folder + "Bob.dat");
         session().DialogFolder = folder;
-        TTextEingabeDialog::setNextAnswers({QStringLiteral("Anna")});
+        answerNameEntry(QStringLiteral("Anna"));
         MeldungsfensterAnswers::setNext({2});
         bool created = false;
         showDialog([&](TBenutzerDialog &d) {
@@ -432,7 +445,7 @@ private slots:
         TTextEingabeDialog &e = textEingabeDialog();
         e.NameEdit->setText("left from before");
         QString atShow;
-        const int got = runModal(e, [&] { return e.ask(); }, [&] {
+        const int got = runModal(e, [&] { return e.exec(); }, [&] {
             atShow = e.NameEdit->text();
             QTest::keyClicks(e.NameEdit, typed);
             if (ending == "Enter")

@@ -295,6 +295,23 @@ class Tavok:
         self.x(*cmd, path)
         return path
 
+    def settled_screenshot(self, path, crop=None, timeout=5):
+        """A screenshot taken once two shots in a row are the same, so the window has finished
+        painting."""
+        previous = None
+        deadline = time.monotonic() + timeout
+        cmd = ["import", "-display", self.display.name, "-window", "root"]
+        if crop:
+            cmd += ["-crop", f"{crop[2]}x{crop[3]}+{crop[0]}+{crop[1]}", "+repage"]
+        cmd += ["-define", "png:exclude-chunks=date,time", path]
+        while True:
+            self.x(*cmd)
+            with open(path, "rb") as f:
+                shot = f.read()
+            if shot == previous or time.monotonic() > deadline:
+                return path
+            previous = shot
+
     def colours(self, crop):
         """{(r, g, b): pixel count} of a screen area (x, y, w, h)."""
         out = self.x("import", "-display", self.display.name, "-window", "root", "-crop",

@@ -1,5 +1,6 @@
 """Helpers for driving exercise runs of the real program: where the main screen's group
-buttons are, and what the run screen logs on tavok.timing / tavok.run."""
+buttons are, how a run is opened through the settings dialog and the instruction screen,
+and what the run screen logs on tavok.timing / tavok.run."""
 import os
 import re
 import time
@@ -10,6 +11,24 @@ RUN_LOG = {"QT_LOGGING_RULES": "tavok.timing.debug=true;tavok.run.debug=true;tav
 def group_button_centre(t, group):
     """Screen position of the middle of Tor1 (group 1) or Tor2 (group 2) on the main screen."""
     return t.button_centre("Tor1" if group == 1 else "Tor2")
+
+
+def open_run(t, group):
+    """Tor1 (group 1) or Tor2 (group 2), Start in the settings dialog with what it holds, and
+    Space on the instruction screen: the run screen opens."""
+    settings_before = t.window_count("TParameterDialog")
+    instructions_before = t.window_count("TBeschreibungDialog")
+    t.click(*group_button_centre(t, group))
+    t.window_shown("TParameterDialog", after=settings_before)
+    t.key("Return")
+    t.window_shown("TBeschreibungDialog", after=instructions_before)
+    t.key("space")
+
+
+def shown_texts(t, window, control):
+    """Every text the window logged for the control, in order; lines split at carriage returns."""
+    prefix = f"tavok.ui: text {window} {control} "
+    return [line[len(prefix):].split("\\r") for line in t.stderr().splitlines() if line.startswith(prefix)]
 
 
 TIMING = re.compile(r"(stimulus painted|answer received|phase end) (.*)")

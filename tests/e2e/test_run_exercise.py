@@ -1,13 +1,13 @@
-"""Exercise runs of the real program under Xvfb: Tor1 starts a full-screen run with the
-initial settings (version 1, fixed positions, optical feedback, 3000 ms, 20 trials) that is
+"""Exercise runs of the real program under Xvfb: Tor1, Start and Space start a full-screen run
+with the initial settings (version 1, fixed positions, optical feedback, 3000 ms, 20 trials) that is
 answered with arrow keys; Escape early drops the run; held keys; a trial per screen class."""
 import os
 import shutil
 import time
 
 from harness import Tavok, run_tests, wait_for
-from run_screen import (RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, timing_events,
-                        wait_for_event)
+from run_screen import (RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, open_run,
+                        timing_events, wait_for_event)
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
@@ -23,8 +23,7 @@ def start_run(t, group=1):
     map before (for back_on_main_screen)."""
     t.main_screen_ready()
     maps = t.window_count("THaupt")
-    x, y = group_button_centre(t, group)
-    t.click(x, y)
+    open_run(t, group)
     return maps
 
 
@@ -144,11 +143,17 @@ def test_an_arrow_held_when_the_run_starts_keeps_the_first_picture_back():
     with Tavok(["win"], env=RUN_LOG) as t:
         t.main_screen_ready()
         maps = t.window_count("THaupt")
-        x, y = group_button_centre(t, 1)
-        t.move(x, y)
+        settings_before = t.window_count("TParameterDialog")
+        instructions_before = t.window_count("TBeschreibungDialog")
+        t.click(*group_button_centre(t, 1))
+        t.window_shown("TParameterDialog", after=settings_before)
+        t.key("Return")
+        t.window_shown("TBeschreibungDialog", after=instructions_before)
+        # Space starts the run; the arrow goes down right after it, before the first picture
+        # (a key pressed after it would end the arrow's repeats, as on any X keyboard).
+        t.key("space")
         t.key_down("Left")
         try:
-            t.x("xdotool", "click", "1")
             def paused_twice():
                 return len([e for k, e in timing_events(t.stderr()) if k == "phase end" and e["phase"] == "Pause"]) >= 2
             wait_for(paused_twice, timeout=10, what="the held key keeping the first picture back")

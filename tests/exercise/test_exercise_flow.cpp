@@ -2,16 +2,20 @@
 // of a finished run, and a dropped run that leaves everything as it was.
 #include "data/TDaten.h"
 #include "exercise/ExerciseFlow.h"
+#include "exercise/TBeschreibungDialog.h"
+#include "exercise/TParameterDialog.h"
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/options/WordTables.h"
 #include "statistics/TEinzelstatistikDialog.h"
 #include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"
+#include "ui/NumberEdit.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,8 +30,16 @@ void prepare(int version, int trials)
     state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
     SetWordTables();
     QVERIFY(daten().LoadGraphics());
-    state.session.runSettings.version = version;
-    state.session.runSettings.trialCount = trials;
+    // The settings dialog and the instruction screen are answered with Start.
+    DialogAnswers::reset();
+    DialogAnswers::setNext(QStringLiteral("TParameterDialog"), 1, [version, trials](QDialog &dialog) {
+        auto &settings = static_cast<TParameterDialog &>(dialog);
+        const std::array<QRadioButton *, 4> versions{settings.VersionRadio1, settings.VersionRadio2,
+                                                     settings.VersionRadio3, settings.VersionRadio4};
+        versions[version - 1]->setChecked(true);
+        settings.Durchspin->setValue(trials);
+    });
+    TBeschreibungDialog::answerNextWith({1});
 }
 
 RunResult previousRun()
@@ -48,7 +60,6 @@ public:
         MeldungsfensterAnswers::reset();
         MeldungsfensterAnswers::setNext({2, 2, 2});
         // The statistics dialog after a kept run is answered unseen; it keeps what it showed.
-        DialogAnswers::reset();
         DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [this](QDialog &dialog) {
             if (auto *figures = qobject_cast<TEinzelstatistikDialog *>(&dialog))
                 m_shownCorrect << figures->values[0][0]->text();

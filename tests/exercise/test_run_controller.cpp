@@ -52,6 +52,8 @@ private slots:
     void heldKeyKeepsNextPictureAway();
     void keyInPauseReleasedInTime();
     void stopwatchStartsWhenPainted();
+    void stampedInput_data();
+    void stampedInput();
     void otherKeys_data();
     void otherKeys();
     void answerVisibility_data();
@@ -306,6 +308,49 @@ void TestRunController::stopwatchStartsWhenPainted()
     QCOMPARE(run.controller.result().trials[0].reactionTimeMs, 613);
     run.controller.stimulusPainted(); // a late notice changes nothing
     QCOMPARE(run.controller.phase(), RunPhase::Feedback);
+}
+
+void TestRunController::stampedInput_data()
+{
+    QTest::addColumn<double>("handledAfterMs"); // when the input reaches the controller
+    QTest::addColumn<double>("stampAfterMs");   // when the stick moved, by its stamp
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("reactionTime");
+    QTest::newRow("handled late, timed by its stamp") << 420.0 << 310.7 << true << 310;
+    QTest::newRow("handled at once") << 250.0 << 250.0 << true << 250;
+    QTest::newRow("stamped at the paint") << 20.0 << 0.0 << true << 0;
+    QTest::newRow("moved before the picture: held, no answer") << 15.0 << -3.0 << false << 0;
+    // The limit is measured from the stamp too.
+    QTest::newRow("handled after the limit, moved before it") << 3004.0 << 2990.2 << true << 2990;
+}
+
+// A joystick move answers with the reaction time of its stamp, not of its handling; a move
+// stamped before the picture was on screen holds the input like a key in the pause.
+void TestRunController::stampedInput()
+{
+    QFETCH(double, handledAfterMs);
+    QFETCH(double, stampAfterMs);
+    QFETCH(bool, answered);
+    QFETCH(int, reactionTime);
+    FixedAdditionRandom random(5, 0);
+    ScopedRandomSource scope(random);
+    RunDriver run(settingsFor(1, 1, 4));
+    run.controller.startRun();
+    QVERIFY(run.untilStimulus());
+    const qint64 paintedNs = run.clock.ns;
+    const int correct = run.controller.correctPosition();
+    run.clock.advanceMs(handledAfterMs);
+    run.controller.directionInput(keyForPosition(correct), paintedNs + qint64(stampAfterMs * 1e6));
+    QCOMPARE(run.controller.answerOpen(), !answered);
+    QVERIFY(run.controller.arrowHeld());
+    if (!answered) {
+        run.controller.releaseInput();
+        run.answer(keyForPosition(correct), 500.0);
+        QCOMPARE(run.controller.result().trials[0].reactionTimeMs, int(handledAfterMs + 500.0));
+        return;
+    }
+    QCOMPARE(run.controller.result().trials[0].reactionTimeMs, reactionTime);
+    QCOMPARE(run.controller.result().trials[0].givenValue, run.controller.result().trials[0].correctValue);
 }
 
 void TestRunController::otherKeys_data()

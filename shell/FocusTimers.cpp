@@ -1,0 +1,5 @@
+#include "shell/FocusTimers.h"
+
+void focustimeraus()
+{
+}
