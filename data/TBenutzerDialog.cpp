@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 
 namespace {
 
@@ -195,8 +194,5 @@ bool TBenutzerDialog::keyPreview(QKeyEvent *event)
 
 TBenutzerDialog &benutzerDialog(QWidget *parent)
 {
-    static QPointer<TBenutzerDialog> dialog;
-    if (!dialog)
-        dialog = new TBenutzerDialog(parent);
-    return *dialog;
+    return longLivedDialog<TBenutzerDialog>(parent);
 }

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 TTextEingabeDialog::TTextEingabeDialog(QWidget *parent)
     : TOwnFenster(parent)
@@ -86,8 +85,5 @@ bool TTextEingabeDialog::keyPreview(QKeyEvent *event)
 
 TTextEingabeDialog &textEingabeDialog(QWidget *parent)
 {
-    static QPointer<TTextEingabeDialog> dialog;
-    if (!dialog)
-        dialog = new TTextEingabeDialog(parent);
-    return *dialog;
+    return longLivedDialog<TTextEingabeDialog>(parent);
 }
