@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 
 namespace BmlFile {
@@ -47,6 +48,71 @@ ReadResult fail(Error error, int itemIndex = -1)
     result.error = error;
     result.itemIndex = itemIndex;
     return result;
+}
+
+Index failIndex(Error error, int itemIndex = -1)
+{
+    Index result;
+    result.error = error;
+    result.itemIndex = itemIndex;
+    return result;
+}
+
+quint32 u32BigEndianAt(const char *at)
+{
+    return qFromBigEndian<quint32>(at);
+}
+
+// CRC-32 as PNG chunks carry it (ISO 3309, reflected, polynomial 0xEDB88320).
+quint32 crc32(const char *data, qsizetype length, quint32 crc = 0)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (qsizetype i = 0; i < length; ++i)
+        crc = table[(crc ^ quint8(data[i])) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+// The structure of one PNG without inflating it: the signature, IHDR first with the
+// item's size, every chunk inside the item with a matching checksum, up to IEND.
+Error checkPng(const char *png, const Item &item)
+{
+    static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    constexpr qsizetype ChunkOverhead = 12; // length, type, checksum
+    if (item.length < qsizetype(sizeof signature) + ChunkOverhead + 13
+        || std::memcmp(png, signature, sizeof signature) != 0)
+        return Error::BadImage;
+    qsizetype pos = sizeof signature;
+    bool first = true;
+    while (item.length - pos >= ChunkOverhead) {
+        const quint32 dataLength = u32BigEndianAt(png + pos);
+        if (dataLength > quint64(item.length - pos - ChunkOverhead))
+            return Error::BadImage;
+        const char *type = png + pos + 4;
+        const char *data = type + 4;
+        if (crc32(type, 4 + qsizetype(dataLength)) != u32BigEndianAt(data + dataLength))
+            return Error::BadImage;
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || dataLength != 13)
+                return Error::BadImage;
+            if (u32BigEndianAt(data) != quint32(item.width) || u32BigEndianAt(data + 4) != quint32(item.height))
+                return Error::SizeMismatch;
+            first = false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return Error::None;
+        pos += ChunkOverhead + qsizetype(dataLength);
+    }
+    return Error::BadImage; // no IEND: the picture is cut short
 }
 
 } // namespace
@@ -115,102 +181,161 @@ Error writeFile(const QString &path, const QList<QImage> &images)
     return file.commit() ? Error::None : Error::WriteFailed;
 }
 
-ReadResult decode(const QByteArray &bytes)
+Index index(const QByteArray &bytes)
 {
     const qsizetype size = bytes.size();
     if (size > MaxFileSize)
-        return fail(Error::FileTooLarge);
+        return failIndex(Error::FileTooLarge);
 
     // A file shorter than the header is "cut short" when what there is matches
     // the magic, and "not ours" otherwise.
     const qsizetype magicBytes = std::min<qsizetype>(size, MagicSize);
     if (std::memcmp(bytes.constData(), Magic, size_t(magicBytes)) != 0)
-        return fail(Error::BadMagic);
+        return failIndex(Error::BadMagic);
     if (size < HeaderSize)
-        return fail(Error::Truncated);
+        return failIndex(Error::Truncated);
     if (u32At(bytes, MagicSize) != FormatVersion)
-        return fail(Error::BadVersion);
+        return failIndex(Error::BadVersion);
 
     const quint32 count = u32At(bytes, MagicSize + 4);
     if (count > quint32(MaxItems))
-        return fail(Error::TooManyItems);
+        return failIndex(Error::TooManyItems);
     qsizetype pos = HeaderSize;
     if (qsizetype(count) * ItemHeaderSize > size - pos)
-        return fail(Error::Truncated);
+        return failIndex(Error::Truncated);
 
-    ReadResult result;
-    result.images.reserve(count);
+    Index result;
+    result.items.reserve(count);
     for (int index = 0; index < int(count); ++index) {
         if (size - pos < ItemHeaderSize)
-            return fail(Error::Truncated, index);
+            return failIndex(Error::Truncated, index);
         const quint32 width = u32At(bytes, pos);
         const quint32 height = u32At(bytes, pos + 4);
         const quint32 length = u32At(bytes, pos + 8);
         pos += ItemHeaderSize;
         if (!validSide(width) || !validSide(height))
-            return fail(Error::BadSize, index);
+            return failIndex(Error::BadSize, index);
         if (length > quint64(size - pos))
-            return fail(Error::Truncated, index);
+            return failIndex(Error::Truncated, index);
         if (length == 0)
-            return fail(Error::BadImage, index);
-
-        // Read straight out of the file's bytes, without a copy.
-        QByteArray png = QByteArray::fromRawData(bytes.constData() + pos, qsizetype(length));
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        reader.setDecideFormatFromContent(false);
-        if (!reader.canRead())
-            return fail(Error::BadImage, index);
-        // The size the PNG announces is checked before its pixels are decoded, so a
-        // picture header cannot make us allocate more than MaxSide x MaxSide.
-        const QSize announced = reader.size();
-        if (announced.isValid() && announced != QSize(int(width), int(height)))
-            return fail(Error::SizeMismatch, index);
-        QImage image;
-        if (!reader.read(&image) || image.isNull())
-            return fail(Error::BadImage, index);
-        if (image.size() != QSize(int(width), int(height)))
-            return fail(Error::SizeMismatch, index);
-        result.images.append(image);
+            return failIndex(Error::BadImage, index);
+        const Item item{int(width), int(height), pos, qsizetype(length)};
+        const Error pngError = checkPng(bytes.constData() + pos, item);
+        if (pngError != Error::None)
+            return failIndex(pngError, index);
+        result.items.append(item);
         pos += qsizetype(length);
     }
     if (pos != size)
-        return fail(Error::TrailingBytes);
+        return failIndex(Error::TrailingBytes);
+    result.bytes = bytes;
     return result;
 }
 
-ReadResult read(QIODevice &device)
+QImage decodeItem(const QByteArray &bytes, const Item &item, Error *error)
+{
+    const auto failed = [error](Error e) {
+        if (error)
+            *error = e;
+        return QImage();
+    };
+    if (item.offset < 0 || item.length <= 0 || item.offset + item.length > bytes.size())
+        return failed(Error::Truncated);
+    // Read straight out of the file's bytes, without a copy.
+    QByteArray png = QByteArray::fromRawData(bytes.constData() + item.offset, item.length);
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    if (!reader.canRead())
+        return failed(Error::BadImage);
+    // The size the PNG announces is checked before its pixels are decoded, so a
+    // picture header cannot make us allocate more than MaxSide x MaxSide.
+    const QSize expected(item.width, item.height);
+    const QSize announced = reader.size();
+    if (announced.isValid() && announced != expected)
+        return failed(Error::SizeMismatch);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return failed(Error::BadImage);
+    if (image.size() != expected)
+        return failed(Error::SizeMismatch);
+    if (error)
+        *error = Error::None;
+    return image;
+}
+
+ReadResult decode(const QByteArray &bytes)
+{
+    const Index checked = index(bytes);
+    if (!checked.ok())
+        return fail(checked.error, checked.itemIndex);
+    ReadResult result;
+    result.images.reserve(checked.items.size());
+    for (int i = 0; i < checked.items.size(); ++i) {
+        Error error = Error::None;
+        QImage image = decodeItem(checked.bytes, checked.items.at(i), &error);
+        if (error != Error::None)
+            return fail(error, i);
+        result.images.append(std::move(image));
+    }
+    return result;
+}
+
+namespace {
+
+// The device's bytes up to MaxFileSize, read in chunks rather than trusting the
+// device's size: what a device announces and what it delivers may differ.
+Error readAll(QIODevice &device, QByteArray &bytes)
 {
     if (!device.isReadable())
-        return fail(Error::Unreadable);
+        return Error::Unreadable;
     if (!device.isSequential() && device.size() - device.pos() > MaxFileSize)
-        return fail(Error::FileTooLarge);
-
-    // Read in chunks rather than trusting the device's size: what a device
-    // announces and what it delivers may differ.
-    QByteArray bytes;
+        return Error::FileTooLarge;
     constexpr qint64 chunk = 64 * 1024;
     QByteArray buffer(chunk, Qt::Uninitialized);
     for (;;) {
         const qint64 got = device.read(buffer.data(), chunk);
         if (got < 0)
-            return fail(Error::Unreadable);
+            return Error::Unreadable;
         if (got == 0)
             break;
         if (bytes.size() + got > MaxFileSize)
-            return fail(Error::FileTooLarge);
+            return Error::FileTooLarge;
         bytes.append(buffer.constData(), qsizetype(got));
     }
-    return decode(bytes);
+    return Error::None;
+}
+
+Error readAllOfFile(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error::Unreadable;
+    return readAll(file, bytes);
+}
+
+} // namespace
+
+ReadResult read(QIODevice &device)
+{
+    QByteArray bytes;
+    const Error error = readAll(device, bytes);
+    return error == Error::None ? decode(bytes) : fail(error);
 }
 
 ReadResult readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(Error::Unreadable);
-    return read(file);
+    QByteArray bytes;
+    const Error error = readAllOfFile(path, bytes);
+    return error == Error::None ? decode(bytes) : fail(error);
+}
+
+Index indexFile(const QString &path)
+{
+    QByteArray bytes;
+    const Error error = readAllOfFile(path, bytes);
+    return error == Error::None ? index(bytes) : failIndex(error);
 }
 
 } // namespace BmlFile

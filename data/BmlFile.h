@@ -48,6 +48,26 @@ struct ReadResult {
     bool ok() const { return error == Error::None; }
 };
 
+// Where each picture of a file lies. An index is made with every check of a full read
+// except the decoding of the pixels: the headers, each PNG's signature, its size (IHDR)
+// against the item header, and the checksum of every PNG chunk, so that a damaged
+// picture is found without decoding it.
+struct Item {
+    int width = 0;
+    int height = 0;
+    qsizetype offset = 0; // of the PNG in the file's bytes
+    qsizetype length = 0;
+};
+
+struct Index {
+    Error error = Error::None;
+    int itemIndex = -1;
+    QByteArray bytes; // the whole file
+    QList<Item> items;
+
+    bool ok() const { return error == Error::None; }
+};
+
 // A short English description of an error, for logs and tool output.
 QString errorText(Error error);
 
@@ -56,6 +76,12 @@ QByteArray encode(const QList<QImage> &images);
 Error write(QIODevice &device, const QList<QImage> &images);
 // Replaces the file as a whole (temporary file, then rename).
 Error writeFile(const QString &path, const QList<QImage> &images);
+
+Index index(const QByteArray &bytes);
+Index indexFile(const QString &path);
+// Decodes one item of an index; a null image when its pixels cannot be decoded
+// (error BadImage) or come out in another size (SizeMismatch).
+QImage decodeItem(const QByteArray &bytes, const Item &item, Error *error = nullptr);
 
 ReadResult decode(const QByteArray &bytes);
 ReadResult read(QIODevice &device);

@@ -6,6 +6,11 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TAVOK_CLEAR_UPPER_VECTOR_STATE 1
+#endif
+
 namespace ErrorSound {
 
 namespace {
@@ -49,10 +54,24 @@ double envelope(double t, double length)
     return gain;
 }
 
+#ifdef TAVOK_CLEAR_UPPER_VECTOR_STATE
+// Some library code on the user-interface thread (in Qt's start-up) leaves the upper halves
+// of the vector registers dirty; every plain SSE instruction after it then pays a penalty,
+// which made this loop more than ten times slower than on a fresh thread. One vzeroupper clears it.
+__attribute__((target("avx"))) void clearUpperVectorState()
+{
+    _mm256_zeroupper();
+}
+#endif
+
 } // namespace
 
 QByteArray samples()
 {
+#ifdef TAVOK_CLEAR_UPPER_VECTOR_STATE
+    if (__builtin_cpu_supports("avx"))
+        clearUpperVectorState();
+#endif
     constexpr int count = SampleBytes / 2;
     QByteArray out(SampleBytes, Qt::Uninitialized);
     char *data = out.data();

@@ -4,7 +4,7 @@
 
 int appendLastRun(SessionState &session)
 {
-    const int result = AppendRunBlock(session.UserFolder + session.UserFileName);
+    const int result = appendRunBlock(session.UserFolder + session.UserFileName, session.lastRun);
     if (result == 0)
         session.runUnsaved = false;
     return result;

@@ -4,6 +4,5 @@
 
 // Appends the session's lastRun to the current user's file (UserFolder + UserFileName) and
 // clears runUnsaved when the file took it. 0: appended; -1: writing failed; -2: the file is
-// missing. Until the file writer takes the run as an argument, `session` must be the
-// program's own session, whose lastRun that writer appends.
+// missing.
 int appendLastRun(SessionState &session);

@@ -10,7 +10,7 @@ SoundPlayer &SoundPlayer::instance()
     return player;
 }
 
-bool SoundPlayer::ensureOpen()
+bool SoundPlayer::open()
 {
     if (m_device != 0)
         return true;
@@ -46,7 +46,7 @@ bool SoundPlayer::ensureOpen()
 
 bool SoundPlayer::play(const QByteArray &pcm)
 {
-    if (pcm.isEmpty() || !ensureOpen())
+    if (pcm.isEmpty() || m_device == 0)
         return false;
     SDL_ClearQueuedAudio(m_device);
     if (SDL_QueueAudio(m_device, pcm.constData(), Uint32(pcm.size())) != 0)

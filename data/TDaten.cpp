@@ -4,8 +4,6 @@
 #include "data/ButtonFaces.h"
 #include "data/ErrorSound.h"
 #include "data/SoundPlayer.h"
-#include "shell/ProgramState.h"
-#include "shell/ScreenClass.h"
 
 #include <QCoreApplication>
 
@@ -20,29 +18,32 @@ TDaten::TDaten()
     ButtonList.setImages(ButtonFaces::draw());
     WaveFalsch = riffWave(ErrorSound::samples(), ErrorSound::SampleRate, ErrorSound::Channels,
                           ErrorSound::BitsPerSample);
+    // Opened now, so that a wrong answer's sound starts without waiting for the device.
+    SoundPlayer::instance().open();
 }
 
-bool TDaten::LoadGraphics()
+bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool english)
 {
-    const ProgramState &state = programState();
-    const QString folder = state.env.ProgramFolder + QStringLiteral("DATA/")
-        + QString::number(screenClass(state.env.ScreenWidth)) + QLatin1Char('/');
-    const QString prefix = state.english() ? QStringLiteral("e") : QString();
+    const QString folder = programFolder + QStringLiteral("DATA/") + QString::number(screenClass) + QLatin1Char('/');
+    const QString prefix = english ? QStringLiteral("e") : QString();
 
-    BmlFile::ReadResult haupt = BmlFile::readFile(folder + prefix + QStringLiteral("haupt.bml"));
-    BmlFile::ReadResult scheme;
+    // Checked whole, decoded later: the main screen decodes the few pictures it shows,
+    // a worker the rest, well before a run screen needs them.
+    BmlFile::Index haupt = BmlFile::indexFile(folder + prefix + QStringLiteral("haupt.bml"));
+    BmlFile::Index scheme;
     if (haupt.ok())
-        scheme = BmlFile::readFile(folder + prefix + QStringLiteral("scheme.bml"));
+        scheme = BmlFile::indexFile(folder + prefix + QStringLiteral("scheme.bml"));
 
     // A list with fewer items than the screens address counts as a broken file.
-    if (!haupt.ok() || !scheme.ok() || haupt.images.size() < HauptItemCount
-        || scheme.images.size() < SchemeItemCount) {
+    if (!haupt.ok() || !scheme.ok() || haupt.items.size() < HauptItemCount
+        || scheme.items.size() < SchemeItemCount) {
         HauptBMListe.setImages({});
         SchemeBMPliste.setImages({});
         return false;
     }
-    HauptBMListe.setImages(std::move(haupt.images));
-    SchemeBMPliste.setImages(std::move(scheme.images));
+    HauptBMListe.setEncoded(std::move(haupt));
+    SchemeBMPliste.setEncoded(std::move(scheme));
+    HauptBMListe.decodeInBackground();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/BitmapList.h"
 #include "data/JoystickDevice.h"
+#include "data/PictureItems.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +10,8 @@
 // The data module: the picture lists, the error sound and the joystick, alive for the whole run time.
 class TDaten {
 public:
-    // Draws ButtonList and builds WaveFalsch; the two other lists stay empty until LoadGraphics.
+    // Draws ButtonList, builds WaveFalsch and opens the sound device; the two other lists
+    // stay empty until LoadGraphics.
     TDaten();
 
     BitmapList HauptBMListe;   // stimulus, answer and run-screen pictures (from DATA/<class>/)
@@ -19,13 +21,14 @@ public:
     JoystickDevice Joystick;   // the first joystick, captured when the main screen is first shown
 
     // Items a loaded list must hold at least.
-    static constexpr int HauptItemCount = 89;
-    static constexpr int SchemeItemCount = 33;
+    static constexpr int HauptItemCount = HauptItems::Count;
+    static constexpr int SchemeItemCount = SchemeItems::Count;
 
-    // Loads HauptBMListe and SchemeBMPliste for programState()'s ScreenWidth and Language.
+    // Loads HauptBMListe and SchemeBMPliste from DATA/<screenClass>/ below programFolder (which
+    // ends with '/'), the English lists when english is set.
     // False when either list cannot be loaded; the caller reports it and ends the program.
     // After a failure both lists are empty; nothing of a half-done load is kept.
-    bool LoadGraphics();
+    bool LoadGraphics(const QString &programFolder, int screenClass, bool english);
 
     // The message for a failed LoadGraphics, in the current language.
     static QString loadFailureText();

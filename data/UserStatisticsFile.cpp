@@ -1,16 +1,13 @@
 #include "data/UserStatisticsFile.h"
 
 #include "data/Windows1252.h"
-#include "shell/ProgramState.h"
 #include "statistics/RunEvaluation.h"
 #include "statistics/RunTypeText.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
@@ -115,27 +112,6 @@ QString todayText()
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-// The hourglass while the file is read, when there is a screen to show it on.
-class WaitCursor {
-public:
-    WaitCursor()
-        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_shown;
-};
-
 bool syncToDisk(QFile &file)
 {
 #ifdef Q_OS_WIN
@@ -202,28 +178,26 @@ QByteArray runBlockBytes(const RunResult &run)
     return out;
 }
 
-int AppendRunBlock(const QString &path)
+int appendRunBlock(const QString &path, const RunResult &run)
 {
     QFile file(path);
-    return AppendRunBlock(file);
+    return appendRunBlock(file, run);
 }
 
-int AppendRunBlock(QFile &file)
+int appendRunBlock(QFile &file, const RunResult &run)
 {
-    ProgramState &state = programState();
     // A folder of that name is no statistics file either.
     if (!QFileInfo(file.fileName()).isFile())
         return -2;
-    if (!appendAllOrNothing(file, runBlockBytes(state.session.lastRun)))
+    if (!appendAllOrNothing(file, runBlockBytes(run)))
         return -1;
-    state.session.runUnsaved = false;
     return 0;
 }
 
-QString summaryLine(int blockNumber, const RunResult &run)
+QString summaryLine(int blockNumber, const RunResult &run, const WordTables &words)
 {
     const StatisticsColumn &all = run.statistics.columns[0];
-    return QStringList{QString::number(blockNumber), run.svdate, RunTypeText(run),
+    return QStringList{QString::number(blockNumber), run.svdate, RunTypeText(run, words),
                        QString::number(run.trialCount), QString::number(all.correct),
                        QString::number(all.meanCorrectMs), QString::number(all.sdCorrectMs),
                        QString::number(all.incorrect), QString::number(all.interference)}
@@ -333,15 +307,14 @@ RunBlockReader::Item RunBlockReader::next(RunResult &run)
     return Item::Block;
 }
 
-void readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
-                   SummaryLineSink *list)
+RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
+                            const WordTables &words, SummaryLineSink *list, const RunResult &previous)
 {
-    ProgramState &state = programState();
-    RunResult &run = state.session.lastRun;
+    RunBlocksRead read{previous};
+    RunResult &run = read.lastRun;
     const bool listMode = blockNumber <= 0;
     SummaryLineSink *sink = listMode ? list : nullptr;
 
-    state.session.runCount = 0;
     if (sink)
         sink->clear();
 
@@ -351,30 +324,33 @@ void readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const Q
         if (item == RunBlockReader::Item::End)
             break;
         if (item == RunBlockReader::Item::Block) {
-            ++state.session.runCount;
+            ++read.runCount;
             evaluateRun(run);
             if (sink) {
                 if (isMarkerKey(run.prtkey)) {
                     if (!todayFilter)
                         sink->addLine(placeholderLine(run.prtkey));
                 } else if (!todayFilter || run.svdate == today) {
-                    sink->addLine(reader.dataError() ? dataErrorLine() : summaryLine(state.session.runCount, run));
+                    sink->addLine(reader.dataError() ? dataErrorLine() : summaryLine(read.runCount, run, words));
                 }
             }
-            if (!listMode && state.session.runCount == blockNumber)
+            if (!listMode && read.runCount == blockNumber)
                 break;
         } else if (sink && !todayFilter) {
             sink->addLine(placeholderLine(run.prtkey));
         }
     }
+    read.dataError = reader.dataError();
+    return read;
 }
 
-void ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
-                   const QString &today)
+std::optional<RunBlocksRead> readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter,
+                                               const QString &today, const WordTables &words,
+                                               SummaryLineSink *list, const RunResult &previous)
 {
-    const WaitCursor waitCursor;
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
-    readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, list);
+        return std::nullopt;
+    return readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, words, list,
+                         previous);
 }

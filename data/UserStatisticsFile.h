@@ -6,15 +6,18 @@
 // right-aligned in 20), one line of 40 characters per trial (correct value, given value,
 // reaction time, other value, each right-aligned in 10) and the end line "$ eodata ".
 
-#include "exercise/RunResult.h"
+#include "statistics/RunResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QFile;
 class QIODevice;
+struct WordTables;
 
 // Receives the lines of the overall statistics list from ReadRunBlocks.
 class SummaryLineSink {
@@ -39,17 +42,16 @@ public:
 // field keeps its 10 characters.
 QByteArray runBlockBytes(const RunResult &run);
 
-// Appends programState().session.lastRun to the file at path, all or nothing: the whole block goes
-// out in one write and is synced; on any error the file is cut back to its previous length.
-// 0: appended, runUnsaved cleared. -1: I/O error, the file as before, runUnsaved unchanged.
-// -2: no file of that name (nothing, or a folder), nothing written, runUnsaved unchanged.
-int AppendRunBlock(const QString &path);
+// Appends the block of run to the file at path, all or nothing: the whole block goes out in
+// one write and is synced; on any error the file is cut back to its previous length.
+// 0: appended. -1: I/O error, the file as before. -2: no file of that name (nothing, or a folder), nothing written.
+int appendRunBlock(const QString &path, const RunResult &run);
 // The same through a given file object (its file name is the path).
-int AppendRunBlock(QFile &file);
+int appendRunBlock(QFile &file, const RunResult &run);
 
 // The line of the overall list for a block that has been read and evaluated:
 // number;svdate;type;trials;correct;mean;deviation;incorrect;interference
-QString summaryLine(int blockNumber, const RunResult &run);
+QString summaryLine(int blockNumber, const RunResult &run, const WordTables &words);
 
 // "-;-;" text ";0;0;0;0;0;0" with the text for the given prtkey: "Datenfehler" for "\",
 // "Keine Daten vorhanden" for "/", otherwise "Unbekannt" (English when translated).
@@ -89,15 +91,24 @@ private:
     bool m_dataError = false;
 };
 
-// Reads the file at path from its start. blockNumber 0 is list mode: the list is cleared and
-// gets one line per block (with todayFilter only the blocks whose svdate is today, and no
-// placeholder lines). blockNumber n > 0 is block mode: reading stops after block n and the list
-// is left alone (it may be null). programState().session.lastRun holds the last block read, evaluated;
-// programState().session.runCount the number of blocks read. A missing or unreadable file changes
-// nothing. today is the date as "dd.mm.yyyy"; empty means the current date.
-void ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
-                   const QString &today = {});
+// What a pass over a file found.
+struct RunBlocksRead {
+    RunResult lastRun;      // the last block read, evaluated; the run given to the pass when none
+    int runCount = 0;       // blocks read
+    bool dataError = false; // a damaged trial line or more than 200 trials in a block read
+};
 
-// The same on an open device.
-void readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
-                   SummaryLineSink *list);
+// Reads a statistics file from the start of device. blockNumber 0 is list mode: the list is
+// cleared and gets one line per block (with todayFilter only the blocks whose svdate is today,
+// and no placeholder lines). blockNumber n > 0 is block mode: reading stops after block n and
+// the list is left alone (it may be null). today is the date as "dd.mm.yyyy". Run types are
+// named with words. previous is the run known before the pass: lines outside blocks before
+// the first block get the placeholder for its key, and it is lastRun when no block is read.
+RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
+                            const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});
+
+// The same on the file at path; nothing (and the list untouched) when the file is missing or
+// cannot be opened. An empty today means the current date.
+std::optional<RunBlocksRead> readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter,
+                                               const QString &today, const WordTables &words,
+                                               SummaryLineSink *list, const RunResult &previous = {});

@@ -56,7 +56,7 @@ bool ExerciseFlowWindows::showInstructions(const RunSettings &settings)
     return start == 1;
 }
 
-bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString &typeLabel)
+bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString &typeLabel, RunResult &finished)
 {
     auto *screen = new TDurchgangDialog(settings, m_mainWindow);
     platform::prepareTopLevel(screen);
@@ -64,6 +64,8 @@ bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString
     if (runScreenHook())
         runScreenHook()(*screen);
     m_runScreenResult = screen->exec();
+    if (m_runScreenResult == 1)
+        finished = screen->controller().result();
     delete screen;
     return m_runScreenResult == 1;
 }

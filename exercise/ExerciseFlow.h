@@ -15,7 +15,7 @@ public:
     void setMainButtonsVisible(bool visible) override;
     bool askRunSettings(RunSettings &settings) override;
     bool showInstructions(const RunSettings &settings) override;
-    bool runExercise(const RunSettings &settings, const QString &typeLabel) override;
+    bool runExercise(const RunSettings &settings, const QString &typeLabel, RunResult &finished) override;
     void showRunStatistics() override;
     bool chooseUser() override;
     int message(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount) override;

@@ -50,8 +50,13 @@ void ExerciseFlowController::exercise(int group)
 
     const QString typeLabel =
         WordTables::at(m_words.AttributeNames, attendedAttribute({chosen.group, chosen.version}));
-    if (m_screens.runExercise(chosen, typeLabel))
-        afterRun();
+    RunResult finished;
+    if (!m_screens.runExercise(chosen, typeLabel, finished))
+        return;
+    // The finished run is the one the program keeps, not yet in any file.
+    m_session.lastRun = finished;
+    m_session.runUnsaved = true;
+    afterRun();
 }
 
 void ExerciseFlowController::afterRun()

@@ -2,7 +2,7 @@
 
 #include "exercise/ExerciseFlowScreens.h"
 #include "shell/SessionState.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 

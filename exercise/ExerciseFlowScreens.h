@@ -1,5 +1,6 @@
 #pragma once
 
+#include "statistics/RunResult.h"
 #include "exercise/RunSettings.h"
 
 #include <QString>
@@ -17,8 +18,8 @@ public:
     // Creates, shows and frees the instruction screen; true when the participant started.
     virtual bool showInstructions(const RunSettings &settings) = 0;
     // Creates the run screen with its type label, shows it and frees it. True when the run was
-    // finished (it is then the session's lastRun, marked unsaved), false when it was dropped.
-    virtual bool runExercise(const RunSettings &settings, const QString &typeLabel) = 0;
+    // finished, with the run in `finished`; false when it was dropped.
+    virtual bool runExercise(const RunSettings &settings, const QString &typeLabel, RunResult &finished) = 0;
     // The single-run statistics dialog on the session's lastRun.
     virtual void showRunStatistics() = 0;
     // The user selection dialog on the session's DialogFolder and DialogFileName; true when it

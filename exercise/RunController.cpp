@@ -3,8 +3,7 @@
 #include "exercise/RunClock.h"
 #include "exercise/RunLogging.h"
 #include "exercise/RunView.h"
-#include "shell/ProgramState.h"
-#include "shell/Random.h"
+#include "exercise/Random.h"
 
 #include <QCoreApplication>
 
@@ -51,8 +50,9 @@ QString header(const QString &text)
 
 } // namespace
 
-RunController::RunController(const RunSettings &settings, RunView &view, RunClock &clock)
+RunController::RunController(const RunSettings &settings, const WordTables &words, RunView &view, RunClock &clock)
     : m_settings(settings)
+    , m_words(words)
     , m_type{settings.group, settings.version}
     , m_view(view)
     , m_clock(clock)
@@ -269,9 +269,8 @@ void RunController::escape()
 void RunController::finishRun()
 {
     m_currentTrial -= 1;
-    ProgramState &state = programState();
     const QDateTime now = m_clock.currentDateTime();
-    const WordTables &words = state.env.words;
+    const WordTables &words = m_words;
     const int firstAttribute = m_settings.group == 1 ? 1 : 3;
 
     m_result.prname = header(QStringLiteral("T a v o k"));
@@ -287,9 +286,6 @@ void RunController::finishRun()
     m_result.trialCount = m_currentTrial;
     for (int k = m_currentTrial; k < MaxTrials; ++k)
         m_result.trials[k] = TrialRecord{};
-
-    state.session.lastRun = m_result;
-    state.session.runUnsaved = true;
 
     qCDebug(lcRun).noquote() << QStringLiteral("run finished prtkey=%1 date=%2 time=%3 info1=%4 info2=%5 info3=%6 trials=%7")
                                     .arg(m_result.prtkey, m_result.svdate, m_result.svtime, m_result.info1,

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "exercise/RunResult.h"
+#include "statistics/RunResult.h"
 #include "exercise/RunSettings.h"
 #include "exercise/TrialPlan.h"
+#include "statistics/WordTables.h"
 
 #include <QtGlobal>
 #include <optional>
@@ -20,12 +21,14 @@ constexpr int FeedbackMs = 1000;
 constexpr int MinimumKeptTrials = 8;
 
 // One exercise run: shows the trials of the plan one after another, takes the answers,
-// measures reaction times, gives feedback and at the end makes the run programState()'s
-// lastRun. Driven by start, timer ticks, painted notices and key input; it waits for
-// nothing itself, so a test can drive it with a manual clock and a recording view.
+// measures reaction times, gives feedback and at the end leaves the finished run in result()
+// for the caller to keep (the view is closed with 1 then, with 2 when the run was dropped).
+// Driven by start, timer ticks, painted notices and key input; it waits for nothing itself,
+// so a test can drive it with a manual clock and a recording view. The run's header texts
+// are named with words.
 class RunController {
 public:
-    RunController(const RunSettings &settings, RunView &view, RunClock &clock);
+    RunController(const RunSettings &settings, const WordTables &words, RunView &view, RunClock &clock);
 
     // FormShow: builds the plan and starts the first trial's pause.
     void startRun();
@@ -44,6 +47,8 @@ public:
     void escape();
 
     RunPhase phase() const { return m_phase; }
+    // The clock's reading at the start of the current phase (for a stimulus: the painted picture).
+    qint64 phaseStartNs() const { return m_phaseStartNs; }
     int currentTrial() const { return m_currentTrial; }
     bool answerOpen() const { return m_answerOpen; }
     bool arrowHeld() const { return m_arrowHeld; }
@@ -64,6 +69,7 @@ private:
     void close(int result);
 
     RunSettings m_settings;
+    WordTables m_words;
     ExerciseType m_type;
     RunView &m_view;
     RunClock &m_clock;

@@ -2,7 +2,7 @@
 
 #include "data/BitmapList.h"
 #include "exercise/TrialPlan.h"
-#include "shell/ScreenClass.h"
+#include "data/ScreenClass.h"
 
 namespace {
 
@@ -47,11 +47,11 @@ RunScreenPictureSizes RunScreenPictureSizes::fromLists(const BitmapList &haupt, 
 {
     RunScreenPictureSizes sizes;
     sizes.background = haupt.size(AnswerBackgroundPicture);
-    sizes.picture = haupt.size(1);
-    sizes.leftEdgeWidth = scheme.width(28);
-    sizes.rightEdgeWidth = scheme.width(25);
-    sizes.topEdgeHeight = scheme.height(31);
-    sizes.bottomEdgeHeight = scheme.height(30);
+    sizes.picture = haupt.size(HauptItems::colourPatch(2)); // all answer pictures are of one size
+    sizes.leftEdgeWidth = scheme.width(SchemeItems::RunLeftEdge);
+    sizes.rightEdgeWidth = scheme.width(SchemeItems::RunRightEdge);
+    sizes.topEdgeHeight = scheme.height(SchemeItems::RunTopEdge);
+    sizes.bottomEdgeHeight = scheme.height(SchemeItems::RunBottomEdge);
     return sizes;
 }
 

@@ -109,7 +109,7 @@ void TBeschreibungDialog::FormShow()
     // The lines are separated by carriage returns; the label breaks lines at line feeds.
     label1->setText(QString(text).replace(QChar(13), QChar(10)));
     label2->setText(startHint(joystickUsable(state.env.JoystickPresent, state.options.useJoystick)));
-    qCInfo(lcUi).noquote() << "text" << objectName() << "label1" << QString(text).replace(QChar(13), "\\r");
+    qCInfo(lcUi).noquote() << "text" << objectName() << "label1" << QString(text).replace(QChar(13), QStringLiteral("\\r"));
     qCInfo(lcUi).noquote() << "text" << objectName() << "label2" << label2->text();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/TDaten.h"
 #include "exercise/FramePainter.h"
+#include "exercise/RunLogging.h"
 #include "exercise/RunScreenLayout.h"
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
@@ -52,7 +53,7 @@ int keyCodeOf(const QKeyEvent *event)
 TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_haupt(daten().HauptBMListe)
-    , m_controller(settings, *this, m_clock)
+    , m_controller(settings, programState().env.words, *this, m_runClock)
 {
     setObjectName(QStringLiteral("TDurchgangDialog"));
     setModal(true);
@@ -70,6 +71,12 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     m_area = new QWidget(this);
     m_area->setFocusPolicy(Qt::NoFocus);
     m_area->setGeometry(areaInWindow);
+
+    // Every picture of the run ready for painting before the first trial, so that showing
+    // one never waits for decoding or conversion.
+    m_haupt.waitDecoded();
+    for (int i = 0; i < m_haupt.count(); ++i)
+        m_haupt.pixmap(i);
 
     const RunScreenLayout layout = computeRunScreenLayout(
         state.env.ScreenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
@@ -124,11 +131,9 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     Countlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Countlabel->setGeometry(layout.countLabel);
 
-    DerTimer = new QTimer(this);
+    DerTimer = new PhaseTimer(m_clock, this);
     DerTimer->setObjectName(QStringLiteral("DerTimer"));
-    DerTimer->setSingleShot(true);
-    DerTimer->setTimerType(Qt::PreciseTimer);
-    connect(DerTimer, &QTimer::timeout, this, &TDurchgangDialog::DerTimerTimer);
+    connect(DerTimer, &PhaseTimer::timeout, this, &TDurchgangDialog::DerTimerTimer);
 }
 
 TDurchgangDialog::~TDurchgangDialog() = default;
@@ -176,7 +181,22 @@ void TDurchgangDialog::keyPressEvent(QKeyEvent *event)
             m_controller.directionInput(keyCodeOf(event));
         return;
     }
-    m_controller.keyDown(keyCodeOf(event));
+    const int keyCode = keyCodeOf(event);
+    if (keyCode == KeyEscape || keyCode == 0) {
+        m_controller.keyDown(keyCode);
+        return;
+    }
+    // An arrow's reaction time ends when the program first saw the key, not now.
+    const qint64 readNs = m_keyStamps.take(event->nativeScanCode(), event->timestamp());
+    const qint64 handlerNs = m_clock.nowNs();
+    {
+        InputStampClock::Hold atKeyPress(m_runClock, readNs);
+        m_controller.keyDown(keyCode);
+    }
+    qCDebug(lcTiming).noquote() << QStringLiteral("key press key=%1 read_ns=%2 handler_ns=%3")
+                                       .arg(keyCode)
+                                       .arg(readNs)
+                                       .arg(handlerNs);
 }
 
 void TDurchgangDialog::keyReleaseEvent(QKeyEvent *event)
@@ -291,7 +311,8 @@ void TDurchgangDialog::playErrorSound()
 
 void TDurchgangDialog::startPhaseTimer(int ms)
 {
-    DerTimer->start(ms);
+    // The phase ends at its start on the controller's clock plus its length.
+    DerTimer->start(m_controller.phaseStartNs(), ms);
 }
 
 void TDurchgangDialog::stopPhaseTimer()

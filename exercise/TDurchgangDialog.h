@@ -1,20 +1,23 @@
 #pragma once
 
+#include "exercise/InputStampClock.h"
+#include "exercise/KeyPressStamps.h"
+#include "exercise/PhaseTimer.h"
 #include "exercise/RunClock.h"
 #include "exercise/RunController.h"
 #include "exercise/RunView.h"
 
 #include <QDialog>
 #include <QRegion>
-#include <QTimer>
 #include <array>
 
 class QLabel;
 class BitmapList;
 
 // The full-screen run screen: shows what the run controller says and forwards the keys to
-// it. Hidden by the window system (minimised) the run goes on; only closing stops it. Ends with 1 when a run was produced (it is then programState().session.lastRun) and 2 when
-// the run was dropped.
+// it. Hidden by the window system (minimised) the run goes on; only closing stops it. Ends
+// with 1 when a run was produced (it is then controller().result()) and 2 when the run was
+// dropped.
 class TDurchgangDialog : public QDialog, private RunView {
     Q_OBJECT
 public:
@@ -48,7 +51,7 @@ public:
     QLabel *SpielartLabel = nullptr;
     QLabel *Zeitlabel = nullptr;
     QLabel *Countlabel = nullptr;
-    QTimer *DerTimer = nullptr;
+    PhaseTimer *DerTimer = nullptr;
 
 signals:
     // After the middle picture has been painted and handed to the display.
@@ -87,6 +90,9 @@ private:
 
     const BitmapList &m_haupt;
     ElapsedTimerClock m_clock;
+    // The controller's clock: m_clock, read at a key's own stamp while the key is handled.
+    InputStampClock m_runClock{m_clock};
+    KeyPressStamps m_keyStamps{m_clock};
     RunController m_controller;
     QWidget *m_area = nullptr; // the working area inside the window
     bool m_started = false;

@@ -1,6 +1,6 @@
 #include "exercise/TrialPlan.h"
 
-#include "shell/Random.h"
+#include "exercise/Random.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,51 +12,32 @@ bool isCongruent(int picture)
 
 void fillStimulusTable(StimulusTable &table, ExerciseType type)
 {
+    using namespace HauptItems;
     auto set = [&table](int picture, int target, int other) { table[picture] = {target, other}; };
     const int key = type.group * 10 + type.version;
-    switch (key) {
-    case 11:
-        for (int s = 0; s <= 3; ++s)
-            set(s, s + 1, s + 1);
-        break;
-    case 12:
-        for (int s = 8; s <= 11; ++s)
-            set(s, s - 7, s - 7);
-        break;
-    case 13:
-    case 14:
-        for (int s = 12; s <= 27; ++s) {
-            const int k = s - 12;
-            const int printColour = k % 4 + 1;
-            const int word = k / 4 + 1;
-            if (key == 13)
-                set(s, printColour, word);
-            else
-                set(s, word, printColour);
+    for (int v = 1; v <= 4; ++v) {
+        for (int w = 1; w <= 4; ++w) { // v is the second value: print colour, count
+            switch (key) {
+            case 11: set(colourPatch(v), v, v); break;
+            case 12: set(colourWord(v), v, v); break;
+            case 13: set(wordInColour(w, v), v, w); break;
+            case 14: set(wordInColour(w, v), w, v); break;
+            case 21: set(digit(v), v, v); break;
+            case 22:
+                for (int j = 0; j < 3; ++j)
+                    set(dots(v, j), v, v);
+                break;
+            case 23:
+                for (int j = 0; j < 3; ++j)
+                    set(repeatedDigit(w, v, j), v, w);
+                break;
+            case 24:
+                for (int j = 0; j < 3; ++j)
+                    set(repeatedDigit(w, v, j), w, v);
+                break;
+            default: break;
+            }
         }
-        break;
-    case 21:
-        for (int s = 4; s <= 7; ++s)
-            set(s, s - 3, s - 3);
-        break;
-    case 22:
-        for (int s = 28; s <= 39; ++s)
-            set(s, (s - 28) / 3 + 1, (s - 28) / 3 + 1);
-        break;
-    case 23:
-    case 24:
-        for (int s = 40; s <= 87; ++s) {
-            const int t = (s - 40) / 3;
-            const int count = t % 4 + 1;
-            const int digit = t / 4 + 1;
-            if (key == 23)
-                set(s, count, digit);
-            else
-                set(s, digit, count);
-        }
-        break;
-    default:
-        break;
     }
 }
 
@@ -66,33 +47,35 @@ namespace {
 // sequenced one statement at a time: their order is part of the contract.
 int drawPicture(ExerciseType type, int c)
 {
+    using namespace HauptItems;
+    const int value = c + 1;
     switch (type.group * 10 + type.version) {
     case 11:
-        return c;
+        return colourPatch(value);
     case 12:
-        return 8 + c;
+        return colourWord(value);
     case 13: {
-        const int wordRow = randomInt(3);
-        return 12 + c + 4 * wordRow;
+        const int word = randomInt(3) + 1; // words 1..3 only
+        return wordInColour(word, value);
     }
     case 14: {
-        const int colour = randomInt(4);
-        return 12 + 4 * c + colour;
+        const int colour = randomInt(4) + 1;
+        return wordInColour(value, colour);
     }
     case 21:
-        return 4 + c;
+        return digit(value);
     case 22: {
         const int variant = randomInt(3);
-        return 28 + 3 * c + variant;
+        return dots(value, variant);
     }
     case 23: {
         const int variant = randomInt(3);
-        const int digitRow = randomInt(3);
-        return 40 + 3 * c + variant + 12 * digitRow;
+        const int digitValue = randomInt(3) + 1; // digits 1..3 only
+        return repeatedDigit(digitValue, value, variant);
     }
     case 24: {
         const int countAndVariant = randomInt(12);
-        return 40 + 12 * c + countAndVariant;
+        return repeatedDigit(value, countAndVariant / 3 + 1, countAndVariant % 3);
     }
     default:
         return c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/PictureItems.h"
+
 #include <array>
 #include <vector>
 
@@ -13,9 +15,9 @@ struct ExerciseType {
     int version = 1; // 1..4
 };
 
-// Picture numbers of HauptBMListe.
-constexpr int StimulusPictureCount = 88; // 0..87 are stimuli and answers
-constexpr int AnswerBackgroundPicture = 88;
+// Picture numbers of HauptBMListe (see data/PictureItems.h).
+constexpr int StimulusPictureCount = HauptItems::StimulusCount; // 0..87 are stimuli and answers
+constexpr int AnswerBackgroundPicture = HauptItems::AnswerArea;
 
 struct StimulusEntry {
     int targetValue = 0; // value of the right answer
@@ -25,7 +27,19 @@ struct StimulusEntry {
 using StimulusTable = std::array<StimulusEntry, StimulusPictureCount>;
 
 // Conflict pictures whose two attributes agree; never put into a plan.
-constexpr std::array<int, 16> CongruentSet = {12, 17, 22, 27, 40, 41, 42, 55, 56, 57, 70, 71, 72, 85, 86, 87};
+constexpr std::array<int, 16> CongruentSet = [] {
+    using namespace HauptItems;
+    std::array<int, 16> set{};
+    int i = 0;
+    for (int v = 1; v <= 4; ++v)
+        set[i++] = wordInColour(v, v);
+    for (int v = 1; v <= 4; ++v) {
+        for (int j = 0; j < 3; ++j)
+            set[i++] = repeatedDigit(v, v, j);
+    }
+    return set;
+}();
+static_assert(CongruentSet == std::array<int, 16>{12, 17, 22, 27, 40, 41, 42, 55, 56, 57, 70, 71, 72, 85, 86, 87});
 
 bool isCongruent(int picture);
 

@@ -6,7 +6,7 @@
 
 #include "data/UserStatisticsFile.h"
 #include "data/Windows1252.h"
-#include "shell/ProgramState.h"
+#include "statistics/WordTables.h"
 
 #include <QBuffer>
 
@@ -17,12 +17,18 @@ namespace {
 
 const QString Today = QStringLiteral("05.11.2003");
 
-void readAll(const QByteArray &bytes, int blockNumber, bool todayFilter, SummaryLineSink *list)
+const WordTables &words()
+{
+    static const WordTables tables = makeWordTables();
+    return tables;
+}
+
+RunBlocksRead readAll(const QByteArray &bytes, int blockNumber, bool todayFilter, SummaryLineSink *list)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    readRunBlocks(buffer, blockNumber, todayFilter, Today, list);
+    return readRunBlocks(buffer, blockNumber, todayFilter, Today, words(), list);
 }
 
 QByteArray comparable(const QString &value)
@@ -44,9 +50,9 @@ void checkSurvivesSave(const RunResult &read)
             return; // written as a blank on purpose
     }
     const QByteArray written = runBlockBytes(read);
-    readAll(written, 1, false, nullptr);
-    const RunResult &back = programState().session.lastRun;
-    check(programState().session.runCount == 1);
+    const RunBlocksRead again = readAll(written, 1, false, nullptr);
+    const RunResult &back = again.lastRun;
+    check(again.runCount == 1);
     check(comparable(back.prname) == comparable(read.prname));
     check(comparable(back.svdate) == comparable(read.svdate));
     check(comparable(back.svtime) == comparable(read.svtime));
@@ -77,27 +83,21 @@ void checkSurvivesSave(const RunResult &read)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    ProgramState &state = programState();
-    if (state.env.words.VersionNamesGroup1[0].isEmpty())
-        SetWordTables();
-
     StringListSink list;
+    int blocks = 0;
     for (const bool todayFilter : {false, true}) {
-        state.session.lastRun = RunResult{};
-        readAll(bytes, 0, todayFilter, &list);
+        blocks = readAll(bytes, 0, todayFilter, &list).runCount;
         check(list.lines.size() <= bytes.count('\n') + 1);
     }
-    const int blocks = state.session.runCount;
     for (const int blockNumber : {2, 1000000}) {
-        readAll(bytes, blockNumber, false, nullptr);
-        check(state.session.runCount == std::min(blocks, blockNumber));
-        check(state.session.lastRun.trialCount >= 0 && state.session.lastRun.trialCount <= MaxTrials);
+        const RunBlocksRead read = readAll(bytes, blockNumber, false, nullptr);
+        check(read.runCount == std::min(blocks, blockNumber));
+        check(read.lastRun.trialCount >= 0 && read.lastRun.trialCount <= MaxTrials);
     }
     if (blocks >= 1) {
-        readAll(bytes, 1, false, nullptr);
-        check(state.session.runCount == 1);
-        const RunResult first = state.session.lastRun;
-        checkSurvivesSave(first);
+        const RunBlocksRead read = readAll(bytes, 1, false, nullptr);
+        check(read.runCount == 1);
+        checkSurvivesSave(read.lastRun);
     }
     return 0;
 }

@@ -1,11 +1,14 @@
 #include "shell/MainScreenLayout.h"
 
 #include "data/BitmapList.h"
+#include "data/PictureItems.h"
+
+using namespace SchemeItems;
 
 MainScreenPictures MainScreenPictures::from(const BitmapList &scheme)
 {
-    return {scheme.size(6), scheme.size(8), scheme.size(11), scheme.size(12),
-            scheme.size(13), scheme.size(16), scheme.size(0)};
+    return {scheme.size(MainLeftEdge), scheme.size(MainTopEdge), scheme.size(Logo), scheme.size(MainRightEdge),
+            scheme.size(MainBottomEdge), scheme.size(Group1Rest), scheme.size(UserButtonRest)};
 }
 
 MainScreenLayout LayoutMainScreen(QSize client, const MainScreenPictures &p)
@@ -46,5 +49,7 @@ MainScreenLayout LayoutMainScreen(QSize client, const MainScreenPictures &p)
 
 QList<FramePiece> mainFramePieces(QSize client, const BitmapList &scheme)
 {
-    return tiledFramePieces(client, scheme, {8, 13, 6, 12, 9, 10, 14, 7});
+    return tiledFramePieces(client, scheme,
+                            {MainTopEdge, MainBottomEdge, MainLeftEdge, MainRightEdge, MainTopLeft, MainTopRight,
+                             MainBottomLeft, MainBottomRight});
 }

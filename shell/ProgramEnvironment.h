@@ -1,11 +1,10 @@
 #pragma once
 
-#include "shell/options/WordTables.h"
+#include "shell/options/Language.h"
+#include "statistics/WordTables.h"
 
 #include <QString>
 #include <cstdint>
-
-enum Language { German = 1, English = 2 };
 
 // What start-up fixes once and nothing changes afterwards: folders, language and its word
 // tables, the working area, the host window and whether a joystick could be opened.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/RunResult.h"
+#include "statistics/RunResult.h"
 #include "exercise/RunSettings.h"
 
 #include <QString>

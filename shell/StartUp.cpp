@@ -1,12 +1,11 @@
 #include "shell/StartUp.h"
 
 #include "shell/CommandLine.h"
+#include "exercise/Random.h"
 #include "shell/ProgramState.h"
-#include "shell/Random.h"
+#include "shell/ProgramSteps.h"
 #include "shell/StartupPaths.h"
 #include "shell/options/Language.h"
-#include "shell/options/OptionsFile.h"
-#include "shell/options/WordTables.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,5 +1,6 @@
 #include "shell/THaupt.h"
 
+#include "data/PictureItems.h"
 #include "data/TDaten.h"
 #include "exercise/ExerciseFlow.h"
 #include "platform/WindowSystem.h"
@@ -7,12 +8,12 @@
 #include "shell/JoystickHandlers.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/ProgramState.h"
-#include "shell/ScreenClass.h"
+#include "shell/ProgramSteps.h"
+#include "data/ScreenClass.h"
 #include "shell/StartupLog.h"
 #include "shell/options/Captions.h"
-#include "shell/options/OptionsFile.h"
 #include "shell/options/OptionsSteps.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 #include "statistics/TEinzelstatistikDialog.h"
 #include "statistics/TReport.h"
 #include "ui/Meldungsfenster.h"
@@ -47,7 +48,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), QColor(0x27, 0x27, 0x27));
-        const QPixmap background = daten().SchemeBMPliste.pixmap(15);
+        const QPixmap background = daten().SchemeBMPliste.pixmap(SchemeItems::MainBackground);
         if (!background.isNull())
             p.drawPixmap((width() - background.width()) / 2, (height() - background.height()) / 2, background);
     }
@@ -73,15 +74,17 @@ THaupt::THaupt(QWidget *parent)
     panelFont.setBold(true);
     backpanel->setFont(panelFont);
 
-    Tor1 = makeButton(QStringLiteral("Tor1"), 16, 17, 17, backpanel);
-    Tor2 = makeButton(QStringLiteral("Tor2"), 22, 23, 23, backpanel);
-    Benutzerbutton = makeButton(QStringLiteral("Benutzerbutton"), 0, 1, 2, backpanel);
+    using namespace SchemeItems;
+    Tor1 = makeButton(QStringLiteral("Tor1"), Group1Rest, Group1Over, Group1Over, backpanel);
+    Tor2 = makeButton(QStringLiteral("Tor2"), Group2Rest, Group2Over, Group2Over, backpanel);
+    Benutzerbutton = makeButton(QStringLiteral("Benutzerbutton"), UserButtonRest, UserButtonOver, UserButtonPressed, backpanel);
     Benutzerbutton->setCaptionColour(userCaptionColour);
-    Einstellungenbutton = makeButton(QStringLiteral("Einstellungenbutton"), 3, 4, 5, backpanel);
-    Einzelstatistikbutton = makeButton(QStringLiteral("Einzelstatistikbutton"), 3, 4, 5, backpanel);
-    Gesamtstatistikbutton = makeButton(QStringLiteral("Gesamtstatistikbutton"), 3, 4, 5, backpanel);
-    Hilfebutton = makeButton(QStringLiteral("Hilfebutton"), 3, 4, 5, backpanel);
-    Exitbutton = makeButton(QStringLiteral("Exitbutton"), 3, 4, 5, backpanel);
+    const int rest = SmallButtonRest, over = SmallButtonOver, pressed = SmallButtonPressed;
+    Einstellungenbutton = makeButton(QStringLiteral("Einstellungenbutton"), rest, over, pressed, backpanel);
+    Einzelstatistikbutton = makeButton(QStringLiteral("Einzelstatistikbutton"), rest, over, pressed, backpanel);
+    Gesamtstatistikbutton = makeButton(QStringLiteral("Gesamtstatistikbutton"), rest, over, pressed, backpanel);
+    Hilfebutton = makeButton(QStringLiteral("Hilfebutton"), rest, over, pressed, backpanel);
+    Exitbutton = makeButton(QStringLiteral("Exitbutton"), rest, over, pressed, backpanel);
     Logo1 = new QLabel(backpanel);
     Logo1->setObjectName(QStringLiteral("Logo1"));
 
@@ -117,7 +120,7 @@ void THaupt::LayoutMainScreen()
     const MainScreenLayout l = ::LayoutMainScreen(size(), MainScreenPictures::from(daten().SchemeBMPliste));
     backpanel->setGeometry(l.panel);
     // The pictures are loaded after this window is created, so the logo is taken here.
-    Logo1->setPixmap(daten().SchemeBMPliste.pixmap(11));
+    Logo1->setPixmap(daten().SchemeBMPliste.pixmap(SchemeItems::Logo));
     Logo1->setGeometry(l.logo);
     Tor1->setGeometry(l.tor1);
     Tor2->setGeometry(l.tor2);
@@ -168,7 +171,7 @@ void THaupt::FormShowFirst()
     // Inside the full-screen backdrop the main screen is no window of its own: its map is
     // logged here, once it is laid out (a window's map is logged on every show).
     if (!isWindow())
-        logWindowMap(this);
+        logWindowMapWhenExposed(this);
 }
 
 void THaupt::paintEvent(QPaintEvent *)

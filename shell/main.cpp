@@ -7,7 +7,8 @@
 #include "shell/DeactivationGuard.h"
 #include "shell/DisplayMode.h"
 #include "shell/ProgramState.h"
-#include "shell/ScreenClass.h"
+#include "shell/ProgramSteps.h"
+#include "data/ScreenClass.h"
 #include "shell/StartUp.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupLog.h"
@@ -168,7 +169,7 @@ int main(int argc, char **argv)
     app.runStep([&] { hilfeDialog(haupt.get()); });
     app.runStep([&] { optionenDialog(haupt.get()); });
     app.runStep([] { report(); });
-    if (!daten().LoadGraphics()) {
+    if (!LoadGraphics()) {
         splash.hide();
         systemMessage(nullptr, TDaten::loadFailureText());
         return 1;

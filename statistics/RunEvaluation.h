@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/RunResult.h"
+#include "statistics/RunResult.h"
 
 // Trials with a reaction time at or below this are eliminated.
 constexpr int eliminationThresholdMs = 80;

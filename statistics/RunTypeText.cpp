@@ -1,6 +1,7 @@
 #include "statistics/RunTypeText.h"
 
-#include "shell/ProgramState.h"
+#include "statistics/RunResult.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 
@@ -12,9 +13,4 @@ QString RunTypeText(const RunResult &run, const WordTables &words)
         return QCoreApplication::translate("RunTypeText", "Unbekannt");
     const WordTables::Four &names = key.at(2) == u'1' ? words.VersionNamesGroup1 : words.VersionNamesGroup2;
     return run.info1 + QStringLiteral(" - ") + WordTables::at(names, digit - u'0');
-}
-
-QString RunTypeText(const RunResult &run)
-{
-    return RunTypeText(run, programState().env.words);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise/RunResult.h"
-#include "shell/options/WordTables.h"
+#include "statistics/RunResult.h"
+#include "statistics/WordTables.h"
 
 #include <QLine>
 #include <QRect>

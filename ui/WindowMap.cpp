@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcUi, "tavok.ui", QtWarningMsg)
@@ -41,15 +42,31 @@ protected:
         if (!widget->isWindow() || !lcUi().isInfoEnabled())
             return false;
         // After the show's own posted events, so what FormShow placed is in the map.
-        QTimer::singleShot(0, widget, [w = QPointer<QWidget>(widget)] {
-            if (w && w->isVisible())
-                logWindowMap(w);
-        });
+        QTimer::singleShot(0, widget, [widget] { logWindowMapWhenExposed(widget); });
         return false;
     }
 };
 
+// See logWindowMapWhenExposed.
+void logWhenExposed(const QPointer<QWidget> &w, int tries)
+{
+    if (!w || !w->isVisible())
+        return;
+    const QWindow *handle = w->window()->windowHandle();
+    if (handle && !handle->isExposed() && tries < 200) {
+        QTimer::singleShot(10, w, [w, tries] { logWhenExposed(w, tries + 1); });
+        return;
+    }
+    logWindowMap(w);
+}
+
 } // namespace
+
+void logWindowMapWhenExposed(QWidget *window)
+{
+    if (lcUi().isInfoEnabled())
+        logWhenExposed(QPointer<QWidget>(window), 0);
+}
 
 QPoint physicalPoint(const QWidget *window, QPoint logicalGlobal)
 {

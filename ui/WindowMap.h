@@ -20,6 +20,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcUi)
 // Logs the map of `window` now: a top-level window, or a widget that stands for a screen of
 // its own inside another window (the main screen inside the full-screen backdrop).
 void logWindowMap(const QWidget *window);
+// Logs it once the window system shows the window (exposed), so a driver reading the map never
+// clicks before the window is there; gives up waiting after about two seconds (a window that is
+// never exposed, as on the offscreen platform) and logs all the same.
+void logWindowMapWhenExposed(QWidget *window);
 
 // Whether `widget` counts as a control of the map: buttons of every kind, edits, spin boxes,
 // item views and combo boxes with an objectName.

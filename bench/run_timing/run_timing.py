@@ -8,7 +8,9 @@ key through XTest at a chosen monotonic time after it, and afterwards compares:
   recorded RT - true RT   where true RT = key sent - picture painted; expected 0..5 ms:
                           the 0..4 ms random addition every reaction time gets, plus the
                           delivery of the key, less under 1 ms for cutting to whole ms
-  delivery latency        key handled by the program - key sent (the addition left out)
+  delivery latency        key taken by the program - key sent (the addition left out); the
+                          program takes a key at the moment its X event is read
+  read -> handler         from that moment to the key handler, which no longer counts
   phase lengths           Pause against 700 ms, Feedback against 1000 ms, and the Stimulus
                           phase of unanswered trials against the 3000 ms limit
   paint after tick        end of the pause to the picture painted and on the display
@@ -192,6 +194,14 @@ def main():
         elif kind == "phase end" and e["phase"] == "Stimulus" and trial_no in unanswered:
             stimulus_timeouts.append((e["measured_us"] - e["planned_ms"] * 1000) / 1000.0)
 
+    # Arrow presses as the run screen logged them: from the X event read to the key handler.
+    read_to_handler = []
+    for line in stderr.splitlines():
+        if "key press key=" in line:
+            fields = dict(p.split("=", 1) for p in line.split("key press ", 1)[1].split())
+            if int(fields["read_ns"]) != 0:
+                read_to_handler.append((int(fields["handler_ns"]) - int(fields["read_ns"])) / 1e6)
+
     differences, latencies, additions = [], [], []
     for n, sent in sent_at.items():
         e = answered.get(n)
@@ -207,12 +217,16 @@ def main():
     print("Reaction times (recorded by the program against the true time from painted picture to key sent):")
     print(row("recorded RT - true RT (expected 0..5)", differences))
     print(row("key handled - key sent (without the addition)", latencies))
+    print(row("X event read -> key handler (not in the RT)", read_to_handler))
     print("  random addition 0..4 ms: " + ", ".join(f"{v}: {additions.count(v)}" for v in range(5)))
     print("Phase lengths, measured minus planned:")
     print(row("Pause (700 ms)", pauses))
     print(row("Feedback (1000 ms)", feedbacks))
     print(row(f"Stimulus without answer ({LIMIT_MS} ms)", stimulus_timeouts))
     print(row("picture on the display after the pause tick", paint_after_tick))
+    phases = pauses + feedbacks + stimulus_timeouts
+    within = sum(1 for d in phases if -1.0 <= d <= 1.0)
+    print(f"  phases ending within 1 ms of their length: {within} of {len(phases)}")
     outside = sorted(d for d in differences if not (-1.0 < d <= 5.0))
     if outside:
         print(f"  {len(outside)} of {len(differences)} differences outside -1..5 ms, largest "

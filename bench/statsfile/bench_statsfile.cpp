@@ -7,8 +7,7 @@
 #include "UserFileGenerator.h"
 
 #include "data/UserStatisticsFile.h"
-#include "shell/ProgramState.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +39,7 @@ double bestOf(int repeats, F &&pass)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    SetWordTables();
+    const WordTables words = makeWordTables();
 
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
@@ -58,12 +57,15 @@ int main(int argc, char *argv[])
         }
         const int repeats = sizes[i] >= 40000 ? 3 : 10;
         StringListSink list;
-        listMs[i] = bestOf(repeats, [&] { ReadRunBlocks(0, false, path, &list); });
-        if (list.lines.size() != sizes[i] || programState().session.runCount != sizes[i]) {
+        int runCount = 0;
+        listMs[i] = bestOf(repeats, [&] {
+            runCount = readRunBlocksFile(path, 0, false, QString(), words, &list).value_or(RunBlocksRead{}).runCount;
+        });
+        if (list.lines.size() != sizes[i] || runCount != sizes[i]) {
             std::fprintf(stderr, "bench_statsfile: read %lld lines of %d runs\n", qlonglong(list.lines.size()), sizes[i]);
             return 1;
         }
-        blockMs[i] = bestOf(repeats, [&] { ReadRunBlocks(sizes[i], false, path, nullptr); });
+        blockMs[i] = bestOf(repeats, [&] { readRunBlocksFile(path, sizes[i], false, QString(), words, nullptr); });
         std::printf("%8d %10.1f %8lld %12.2f %12.2f %14.2f\n", sizes[i], double(QFileInfo(path).size()) / 1e6,
                     qlonglong(list.lines.size()), listMs[i], blockMs[i], listMs[i] * 1000.0 / sizes[i]);
     }

@@ -1,7 +1,5 @@
 #include "shell/options/Language.h"
 
-#include "shell/ProgramState.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,11 +22,6 @@ int readLanguageFile(const QString &programFolder)
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     return languageFromFirstLine(line);
-}
-
-void LoadLanguage()
-{
-    programState().env.Language = readLanguageFile(programState().env.ProgramFolder);
 }
 
 void installEnglishTranslators(QCoreApplication &app)

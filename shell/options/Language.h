@@ -5,14 +5,13 @@
 
 class QCoreApplication;
 
+enum Language { German = 1, English = 2 };
+
 // Language chosen by the first line of sprache.dat: 1 German, 2 English.
 int languageFromFirstLine(const QByteArray &line);
 
 // Reads DATA/sprache.dat below the program folder; German when it is missing or unreadable.
 int readLanguageFile(const QString &programFolder);
-
-// Sets programState().env.Language from the language file.
-void LoadLanguage();
 
 // Installs the English texts of every area of the program. Call once, when Language is English.
 void installEnglishTranslators(QCoreApplication &app);

@@ -1,7 +1,5 @@
 #include "shell/options/OptionsFile.h"
 
-#include "shell/ProgramState.h"
-
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -56,14 +54,4 @@ bool writeOptionsFile(const QString &path, const OptionsRecord &options)
         return false;
     }
     return file.commit();
-}
-
-void LoadOptionen()
-{
-    programState().options = readOptionsFile(programState().env.BasisPfad + optionsFileName());
-}
-
-void SaveOptionen()
-{
-    writeOptionsFile(programState().env.BasisPfad + optionsFileName(), programState().options);
 }

@@ -5,14 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-// Reads optionen.cfg from programState().env.BasisPfad into programState().options.
-// Any failure (missing, short, unreadable file) leaves the defaults.
-void LoadOptionen();
-
-// Writes programState().options to optionen.cfg in programState().env.BasisPfad.
-// The file is replaced atomically; a failure leaves the old file untouched.
-void SaveOptionen();
-
 // The name of the options file inside BasisPfad.
 QString optionsFileName();
 

@@ -1,5 +1,6 @@
 // The picture list file: a round trip keeps every pixel, and every kind of
-// damage is rejected cleanly, with nothing of the file kept.
+// damage is rejected cleanly, with nothing of the file kept, by a full read and by the
+// check that leaves the decoding for later.
 #include "data/BmlFile.h"
 
 #include <QBuffer>
@@ -146,6 +147,9 @@ void TestBmlFile::rejectsDamagedFile_data()
     brokenPixels[item1 - 20] = char(brokenPixels[item1 - 20] ^ 0x5a); // inside item 0's compressed data
     QTest::newRow("PNG data damaged") << brokenPixels << BmlFile::Error::BadImage << 0;
     QTest::newRow("bytes after the last picture") << good + QByteArray("x") << BmlFile::Error::TrailingBytes << -1;
+    QByteArray noEnd = good.left(good.size() - 12); // the last PNG without its IEND chunk
+    putU32(noEnd, item1 + 8, qFromLittleEndian<quint32>(good.constData() + item1 + 8) - 12);
+    QTest::newRow("PNG without its end") << noEnd << BmlFile::Error::BadImage << 1;
 }
 
 void TestBmlFile::rejectsDamagedFile()
@@ -165,6 +169,12 @@ void TestBmlFile::rejectsDamagedFile()
     QCOMPARE(result.error, error);
     QCOMPARE(result.itemIndex, itemIndex);
     QVERIFY(result.images.isEmpty());
+
+    // Checking without decoding finds the same fault.
+    const BmlFile::Index index = BmlFile::indexFile(path);
+    QCOMPARE(index.error, error);
+    QCOMPARE(index.itemIndex, itemIndex);
+    QVERIFY(index.items.isEmpty());
 }
 
 void TestBmlFile::rejectsFailingDevice()

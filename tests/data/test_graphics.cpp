@@ -3,8 +3,9 @@
 // screens, and a missing or damaged file fails the load without leaving half
 // of it behind. Also the dialog button faces built into the program.
 #include "data/BmlFile.h"
+#include "data/ScreenClass.h"
 #include "data/TDaten.h"
-#include "shell/ProgramState.h"
+#include "shell/options/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,7 @@ QString generatedProgramFolder()
 
 bool load(const QString &programFolder, int screenWidth, int language)
 {
-    ProgramState &state = programState();
-    state.env.ProgramFolder = programFolder;
-    state.env.ScreenWidth = screenWidth;
-    state.env.Language = language;
-    return daten().LoadGraphics();
+    return daten().LoadGraphics(programFolder, screenClass(screenWidth), language == English);
 }
 
 // Per class: the standard screen, the answer-picture size, the size of the

@@ -1,6 +1,7 @@
 // The error sound: its samples, its WAVE wrapping, and that playing it really
 // sends those samples to the sound device (SDL's disk driver writes them to a
-// file) or, without a device, quietly does nothing.
+// file), opened when the data module is made, or, without a device, quietly does
+// nothing.
 #include "data/ErrorSound.h"
 #include "data/SoundPlayer.h"
 #include "data/TDaten.h"
@@ -77,7 +78,10 @@ void TestSound::waveHeaderDescribesTheSamples()
 
 void TestSound::noDeviceIsSilent()
 {
+    SoundPlayer::instance().shutdown();
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    QVERIFY(!SoundPlayer::instance().open());
+    QVERIFY(!SoundPlayer::instance().open()); // a failed opening is not retried on every sound
     daten().playWaveFalsch(); // must neither crash nor block nor complain
     QVERIFY(!SoundPlayer::instance().play(ErrorSound::samples()));
     QCOMPARE(SoundPlayer::instance().queuedBytes(), 0u);
@@ -88,10 +92,14 @@ void TestSound::playingSendsTheSamplesToTheDevice()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("played.raw"));
+    SoundPlayer::instance().shutdown();
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
 
-    daten().playWaveFalsch();
+    // The data module opens the device when it is made, before anything is played.
+    TDaten data;
+    QVERIFY(SoundPlayer::instance().isOpen());
+    data.playWaveFalsch();
     // Played in real time by SDL's own thread; the call itself has returned already.
     QTRY_VERIFY_WITH_TIMEOUT(SoundPlayer::instance().queuedBytes() == 0, 10000);
     SoundPlayer::instance().shutdown(); // closes the device, which flushes the file

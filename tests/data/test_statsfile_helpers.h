@@ -2,7 +2,7 @@
 
 // Small helpers shared by the statistics file tests.
 
-#include "exercise/RunResult.h"
+#include "statistics/RunResult.h"
 #include "statistics/RunEvaluation.h"
 
 #include <QByteArray>

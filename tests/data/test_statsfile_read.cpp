@@ -4,7 +4,9 @@
 
 #include "data/UserStatisticsFile.h"
 #include "shell/ProgramState.h"
+#include "shell/ProgramSteps.h"
 #include "shell/options/Language.h"
+#include "statistics/WordTables.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +243,48 @@ private slots:
         if (QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) != now)
             QSKIP("the date changed while reading");
         QCOMPARE(list.lines, QStringList{QStringLiteral("2;%1;Farbe/Wort - Version 1;0;0;0;0;0;0").arg(now)});
+    }
+
+    void plainReader_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("blockNumber");
+        QTest::addColumn<int>("runCount");
+        QTest::addColumn<bool>("dataError");
+        QTest::addColumn<QString>("lastKey");
+
+        QTest::newRow("sound block") << fixture("example_block.dat") << 0 << 1 << false << QStringLiteral("T-121");
+        QTest::newRow("damaged field") << fixture("broken_field.dat") << 0 << 4 << true << QString();
+        QTest::newRow("more than 200 trials") << fixture("over_200_trials.dat") << 1 << 1 << true << QString();
+        QTest::newRow("no block keeps the previous run") << QByteArray("stray\r\n") << 0 << 0 << false
+                                                         << QStringLiteral("T-999");
+    }
+
+    // The reader underneath ReadRunBlocks returns what it found and leaves the program-wide
+    // state alone.
+    void plainReader()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, blockNumber);
+        QFETCH(int, runCount);
+        QFETCH(bool, dataError);
+        QFETCH(QString, lastKey);
+        RunResult previous;
+        previous.prtkey = QStringLiteral("T-999");
+        const RunResult stateBefore = programState().session.lastRun;
+
+        StringListSink list;
+        const std::optional<RunBlocksRead> read =
+            readRunBlocksFile(writeFile(content), blockNumber, false, Today, makeWordTables(), &list, previous);
+        QVERIFY(read);
+        QCOMPARE(read->runCount, runCount);
+        QCOMPARE(read->dataError, dataError);
+        if (!lastKey.isEmpty())
+            QCOMPARE(read->lastRun.prtkey, lastKey);
+        QCOMPARE(programState().session.lastRun, stateBefore);
+        QCOMPARE(programState().session.runCount, -1);
+        QVERIFY(!readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), 0, false, Today, makeWordTables(),
+                                   &list, previous));
     }
 
     // English texts for the list lines, from the translations built into the program.

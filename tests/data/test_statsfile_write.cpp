@@ -4,6 +4,7 @@
 
 #include "data/UserStatisticsFile.h"
 #include "shell/ProgramState.h"
+#include "shell/ProgramSteps.h"
 
 #include <QDir>
 #include <QFileInfo>

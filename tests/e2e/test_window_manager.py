@@ -1,10 +1,10 @@
 """The real program on a real desktop: Xvfb with openbox and a tint2 panel that stays on top.
-Without "win" the window covering the screen and the run screen ask for full screen and stay
-above the panel; the window manager's close runs the close steps; a minimised run goes on."""
+Without "win" the window covering the screen, the instruction screen and the run screen ask for
+full screen and stay above the panel; the window manager's close runs the close steps; a minimised run goes on."""
 import os
 
 from harness import PANEL_COLOUR, Desktop, Tavok, run_tests, wait_for
-from run_screen import RUN_LOG, timing_events, wait_for_event
+from run_screen import RUN_LOG, open_run, timing_events, wait_for_event
 
 DEFAULT_OPTIONS = bytes([0x01, 0, 0, 0, 0x1E, 0, 0, 0])
 KEY_FOR_POSITION = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}
@@ -67,6 +67,16 @@ def test_run_screen_is_full_screen_above_the_panel():
         with Desktop(*size) as desktop, Tavok([], display=desktop, env=RUN_LOG) as t:
             t.main_screen_ready()
             t.click_control("THaupt", "Tor1")
+            t.window_shown("TParameterDialog")
+            t.key("Return")
+            # The instruction screen covers the screen above the panel the same way.
+            t.window_shown("TBeschreibungDialog")
+            instructions = covering_run_screen(t, size)
+            wait_for(lambda: "_NET_WM_STATE_FULLSCREEN" in net_wm_state(t, instructions),
+                     what=f"{size}: instruction screen full screen")
+            assert "_NET_WM_STATE_SKIP_TASKBAR" in net_wm_state(t, instructions), net_wm_state(t, instructions)
+            wait_for(lambda: panel_hidden(t, desktop), what=f"{size}: the panel covered by the instruction screen")
+            t.key("space")
             t.window_shown("TDurchgangDialog")
             wait_for_event(t, "stimulus painted", 1)
             run = covering_run_screen(t, size)
@@ -95,7 +105,7 @@ def covering_run_screen(t, size):
 def test_minimised_run_in_win_mode_goes_on_and_answers_after_restore():
     with Desktop() as desktop, Tavok(["win"], display=desktop, env=RUN_LOG) as t:
         t.main_screen_ready()
-        t.click_control("THaupt", "Tor1")
+        open_run(t, 1)
         first = wait_for_event(t, "stimulus painted", 1)
         run = covering_run_screen(t, (1024, 768))
         t.x("xdotool", "windowminimize", "--sync", str(run))

@@ -3,6 +3,7 @@
 #include "exercise/RunClock.h"
 #include "exercise/RunController.h"
 #include "exercise/RunView.h"
+#include "statistics/WordTables.h"
 
 #include <QStringList>
 
@@ -38,6 +39,9 @@ public:
     QStringList messages;
     int closedWith = 0;
     int stimuliShown = 0;
+    // What the caller of the screen keeps: the controller's result when it closes with 1.
+    RunResult lastRun;
+    bool runUnsaved = false;
 
     void showAnswers(const AnswerArrangement &arranged) override
     {
@@ -78,15 +82,23 @@ public:
     {
         messages.append(caption + QLatin1Char('|') + text);
     }
-    void closeScreen(int result) override { closedWith = result; }
+    void closeScreen(int result) override
+    {
+        closedWith = result;
+        if (result == 1 && controller) {
+            lastRun = controller->result();
+            runUnsaved = true;
+        }
+    }
 };
 
 // Drives a controller the way the window's timer would: the clock moves to the running
-// timer's end and the tick is delivered.
+// timer's end and the tick is delivered. The run is named with the word tables of the
+// translators installed when the driver is made.
 class RunDriver {
 public:
     RunDriver(const RunSettings &settings)
-        : controller(settings, view, clock)
+        : controller(settings, makeWordTables(), view, clock)
     {
         view.controller = &controller;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Random.h"
+#include "exercise/Random.h"
 
 #include <QList>
 #include <random>
@@ -48,7 +48,7 @@ private:
 // (randomInt(5)), which it fixes.
 class FixedAdditionRandom final : public RandomSource {
 public:
-    FixedAdditionRandom(unsigned seed, int addition) : m_seeded(seed), addition(addition) {}
+    FixedAdditionRandom(unsigned seed, int fixedAddition) : m_seeded(seed), addition(fixedAddition) {}
     int randomInt(int n) override { return n == 5 ? addition : m_seeded.randomInt(n); }
 
 private:

@@ -6,7 +6,8 @@
 #include "exercise/TParameterDialog.h"
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
-#include "shell/options/WordTables.h"
+#include "shell/ProgramSteps.h"
+#include "statistics/WordTables.h"
 #include "statistics/TEinzelstatistikDialog.h"
 #include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"
@@ -29,7 +30,7 @@ void prepare(int version, int trials)
     state = ProgramState();
     state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
     SetWordTables();
-    QVERIFY(daten().LoadGraphics());
+    QVERIFY(LoadGraphics());
     // The settings dialog and the instruction screen are answered with Start.
     DialogAnswers::reset();
     DialogAnswers::setNext(QStringLiteral("TParameterDialog"), 1, [version, trials](QDialog &dialog) {

@@ -63,13 +63,11 @@ struct ScriptedScreens : ExerciseFlowScreens {
         log << QStringLiteral("instructions:%1/%2").arg(settings.group).arg(settings.version);
         return started;
     }
-    bool runExercise(const RunSettings &, const QString &typeLabel) override
+    bool runExercise(const RunSettings &, const QString &typeLabel, RunResult &run) override
     {
         log << QStringLiteral("run:") + typeLabel;
-        if (finished) {
-            session.lastRun = finishedRun();
-            session.runUnsaved = true;
-        }
+        if (finished)
+            run = finishedRun();
         return finished;
     }
     void showRunStatistics() override

@@ -3,6 +3,7 @@
 #include "../ui/DialogDriver.h"
 
 #include "data/TDaten.h"
+#include "shell/ProgramSteps.h"
 #include "exercise/InstructionScreenLayout.h"
 #include "exercise/InstructionTexts.h"
 #include "exercise/RunScreenLayout.h"
@@ -26,7 +27,7 @@ private slots:
     void initTestCase()
     {
         programState().env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-        QVERIFY(daten().LoadGraphics());
+        QVERIFY(LoadGraphics());
     }
 
     void texts_data()

@@ -4,6 +4,7 @@
 #include "../ui/DialogDriver.h"
 
 #include "data/TDaten.h"
+#include "shell/ProgramSteps.h"
 #include "exercise/ExerciseFlow.h"
 #include "exercise/JoystickRouting.h"
 #include "exercise/TBeschreibungDialog.h"
@@ -11,7 +12,7 @@
 #include "exercise/TParameterDialog.h"
 #include "ui/DialogAnswers.h"
 #include "shell/JoystickHandlers.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/NumberEdit.h"
 
@@ -79,7 +80,7 @@ void TestJoystick::initTestCase()
     ProgramState &state = programState();
     state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
     SetWordTables();
-    QVERIFY(daten().LoadGraphics());
+    QVERIFY(LoadGraphics());
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QCOMPARE(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);

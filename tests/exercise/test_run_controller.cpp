@@ -2,8 +2,6 @@
 #include "RecordingRunView.h"
 #include "TestRandom.h"
 
-#include "shell/ProgramState.h"
-#include "shell/options/WordTables.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -72,8 +70,6 @@ void TestRunController::init()
 {
     QCoreApplication::removeTranslator(&m_exercise);
     QCoreApplication::removeTranslator(&m_shell);
-    programState() = ProgramState();
-    SetWordTables();
 }
 
 void TestRunController::fullRun_data()
@@ -111,8 +107,8 @@ void TestRunController::fullRun()
         counts << QString::number(left);
     QCOMPARE(run.view.countTexts, counts);
 
-    const RunResult &last = programState().session.lastRun;
-    QVERIFY(programState().session.runUnsaved);
+    const RunResult &last = run.view.lastRun;
+    QVERIFY(run.view.runUnsaved);
     QCOMPARE(last.trialCount, settings.trialCount);
     QCOMPARE(last, run.controller.result());
     const StimulusTable &table = run.controller.stimulusTable();
@@ -445,12 +441,11 @@ void TestRunController::escape()
     QFETCH(RunPhase, phase);
     QFETCH(int, result);
     QFETCH(int, kept);
-    programState().session.lastRun = previousRun();
-    programState().session.runUnsaved = false;
-
     FixedAdditionRandom random(21, 0);
     ScopedRandomSource scope(random);
     RunDriver run(settingsFor(1, 3, 20, RandomPositions));
+    run.view.lastRun = previousRun();
+    run.view.runUnsaved = false;
     run.controller.startRun();
     for (int k = 1; k < trial; ++k) {
         QVERIFY(run.untilStimulus());
@@ -471,13 +466,13 @@ void TestRunController::escape()
         QCOMPARE(run.view.messages,
                  QStringList{QStringLiteral("Hinweis|Eine statistische Auswertung erfolgt erst, wenn mindestens 8 "
                                             "Durchgänge durchlaufen wurden.")});
-        QCOMPARE(programState().session.lastRun, previousRun());
-        QVERIFY(!programState().session.runUnsaved);
+        QCOMPARE(run.view.lastRun, previousRun());
+        QVERIFY(!run.view.runUnsaved);
     } else {
         QVERIFY(run.view.messages.isEmpty());
-        const RunResult &last = programState().session.lastRun;
+        const RunResult &last = run.view.lastRun;
         QCOMPARE(last.trialCount, kept);
-        QVERIFY(programState().session.runUnsaved);
+        QVERIFY(run.view.runUnsaved);
         for (int k = 0; k < kept; ++k) {
             QCOMPARE(last.trials[k].reactionTimeMs, 300 + k + 1);
             QCOMPARE(last.trials[k].givenValue, run.controller.result().trials[k].givenValue);
@@ -487,14 +482,14 @@ void TestRunController::escape()
     }
 
     // The screen is closing: nothing more happens.
-    const RunResult lastNow = programState().session.lastRun;
+    const RunResult lastNow = run.view.lastRun;
     run.controller.timerTick();
     run.controller.keyDown(KeyLeft);
     run.controller.keyDown(KeyEscape);
     run.controller.stimulusPainted();
     QCOMPARE(run.view.closedWith, result);
     QCOMPARE(run.view.messages.size(), result == 2 ? 1 : 0);
-    QCOMPARE(programState().session.lastRun, lastNow);
+    QCOMPARE(run.view.lastRun, lastNow);
 }
 
 void TestRunController::texts_data()
@@ -529,8 +524,6 @@ void TestRunController::texts()
         QVERIFY(m_shell.load(QStringLiteral(":/i18n/tavok_shell_en.qm")));
         QCoreApplication::installTranslator(&m_exercise);
         QCoreApplication::installTranslator(&m_shell);
-        programState().env.Language = English;
-        SetWordTables();
     }
     SeededRandom random(1);
     ScopedRandomSource scope(random);
@@ -540,7 +533,7 @@ void TestRunController::texts()
         while (run.expire()) {
         }
         QCOMPARE(run.view.closedWith, 1);
-        const RunResult &last = programState().session.lastRun;
+        const RunResult &last = run.view.lastRun;
         QCOMPARE(last.prname, QStringLiteral("T a v o k"));
         QCOMPARE(last.svdate, QStringLiteral("05.11.2003"));
         QCOMPARE(last.svtime, QStringLiteral("14.07"));

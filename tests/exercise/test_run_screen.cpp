@@ -1,14 +1,16 @@
 // The run screen window over the generated pictures: its controls and their places per
 // screen class, the keys it forwards (held and repeating keys), painting before the
-// stopwatch starts, and Escape with its notice.
+// stopwatch starts, reaction times taken at the key's read, and Escape with its notice.
 #include "data/TDaten.h"
 #include "exercise/RunScreenLayout.h"
 #include "exercise/TDurchgangDialog.h"
 #include "shell/ProgramState.h"
-#include "shell/options/WordTables.h"
+#include "shell/ProgramSteps.h"
+#include "statistics/WordTables.h"
 #include "ui/Meldungsfenster.h"
 #include "TestRandom.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -27,7 +31,7 @@ void loadClass(QSize screen)
     state.env.ScreenWidth = screen.width();
     state.env.ScreenHeight = screen.height();
     SetWordTables();
-    QVERIFY(daten().LoadGraphics());
+    QVERIFY(LoadGraphics());
 }
 
 RunSettings settings(int trials = 20)
@@ -79,6 +83,8 @@ private slots:
     void keys_data();
     void keys();
     void stopwatchStartsAfterThePaint();
+    void reactionTimeEndsWhenTheKeyWasRead_data();
+    void reactionTimeEndsWhenTheKeyWasRead();
     void escapeEarlyShowsTheNoticeAndDrops();
     void placedLikeTheMainScreen_data();
     void placedLikeTheMainScreen();
@@ -136,7 +142,7 @@ void TestRunScreen::controlsPerClass()
     QCOMPARE(find("Countlabel")->geometry(), layout.countLabel);
     QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.timeLabel));
     QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.countLabel));
-    QVERIFY(dialog.findChild<QTimer *>(QStringLiteral("DerTimer")));
+    QVERIFY(dialog.findChild<PhaseTimer *>(QStringLiteral("DerTimer")));
 
     dialog.setTypeLabel(QStringLiteral("Anzahl"));
     QLabel *type = dialog.findChild<QLabel *>(QStringLiteral("SpielartLabel"));
@@ -216,6 +222,52 @@ void TestRunScreen::stopwatchStartsAfterThePaint()
     QTRY_COMPARE_WITH_TIMEOUT(paintsAtNotice.size(), 1, 3000);
     QVERIFY(paintsAtNotice[0] >= 1);
     QVERIFY(openAtNotice[0]);
+    dialog.done(2);
+}
+
+void TestRunScreen::reactionTimeEndsWhenTheKeyWasRead_data()
+{
+    QTest::addColumn<bool>("seen");
+    QTest::newRow("press read from the window system") << true;
+    QTest::newRow("press the window system never gave") << false;
+}
+
+// An arrow's reaction time ends when the program read the key's native event, not when its
+// key handler ran 150 ms later; a key event with no such read is timed at its handler.
+void TestRunScreen::reactionTimeEndsWhenTheKeyWasRead()
+{
+    QFETCH(bool, seen);
+    loadClass({1024, 768});
+    TDurchgangDialog dialog(settings(), nullptr);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.controller().answerOpen(), 3000);
+    const qint64 onsetNs = dialog.controller().phaseStartNs();
+
+    ElapsedTimerClock clock;
+    xcb_key_press_event_t press{};
+    press.response_type = XCB_KEY_PRESS;
+    press.detail = 113;
+    press.time = 4242;
+    const qint64 beforeRead = clock.nowNs();
+    if (seen) {
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press, &result);
+    }
+    const qint64 afterRead = clock.nowNs();
+    QTest::qWait(150);
+    const qint64 handlerNs = clock.nowNs();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, press.detail, 0, 0);
+    key.setTimestamp(press.time);
+    QApplication::sendEvent(&dialog, &key);
+
+    QVERIFY(!dialog.controller().answerOpen());
+    const int rt = dialog.controller().result().trials[0].reactionTimeMs;
+    if (seen) {
+        QVERIFY2(rt >= (beforeRead - onsetNs) / 1000000 && rt <= (afterRead - onsetNs) / 1000000 + 4,
+                 qPrintable(QString::number(rt)));
+    } else {
+        QVERIFY2(rt >= (handlerNs - onsetNs) / 1000000, qPrintable(QString::number(rt)));
+    }
     dialog.done(2);
 }
 

@@ -1,8 +1,7 @@
 // The language file and the English texts.
-#include "shell/ProgramState.h"
 #include "shell/options/Captions.h"
 #include "shell/options/Language.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 #include <QDir>

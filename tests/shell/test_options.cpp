@@ -1,5 +1,6 @@
 // The options file optionen.cfg: reading with defaults, exact bytes written, safe replacement.
 #include "shell/ProgramState.h"
+#include "shell/ProgramSteps.h"
 #include "shell/options/OptionsFile.h"
 
 #include <QDir>

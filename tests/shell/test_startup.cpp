@@ -3,7 +3,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DisplayMode.h"
 #include "shell/MainScreenLayout.h"
-#include "shell/ScreenClass.h"
+#include "data/ScreenClass.h"
 #include "shell/StartupPaths.h"
 #include "data/BitmapList.h"
 

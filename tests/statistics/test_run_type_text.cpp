@@ -1,7 +1,10 @@
 #include "statistics/RunTypeText.h"
 
 #include "shell/ProgramState.h"
+#include "shell/ProgramSteps.h"
 #include "shell/options/Language.h"
+#include "statistics/RunResult.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -4,6 +4,7 @@
 #include "ui/PdfText.h"
 
 #include "shell/ProgramState.h"
+#include "shell/ProgramSteps.h"
 #include "shell/options/Captions.h"
 #include "statistics/RunTypeText.h"
 #include "statistics/TEinzelstatistikDialog.h"

@@ -12,9 +12,8 @@
 #include "StatsCsv.h"
 
 #include "data/UserStatisticsFile.h"
-#include "shell/ProgramState.h"
 #include "shell/options/Language.h"
-#include "shell/options/WordTables.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,11 +85,9 @@ int main(int argc, char *argv[])
             return ExitUsage;
     }
 
-    if (args.english) {
+    if (args.english)
         installEnglishTranslators(app);
-        programState().env.Language = English;
-    }
-    SetWordTables();
+    const WordTables words = makeWordTables();
 
     if (args.command == StatsArguments::Command::Csv) {
         if (!writeOut(statsCsvHeader())) {
@@ -119,7 +116,7 @@ int main(int argc, char *argv[])
     QByteArray out = args.command == StatsArguments::Command::Summary ? summaryCsvHeader() : QByteArray();
     for (const QString &path : args.files) {
         StringListSink list;
-        ReadRunBlocks(0, args.today, path, &list);
+        readRunBlocksFile(path, 0, args.today, QString(), words, &list);
         if (args.command == StatsArguments::Command::Summary) {
             out += summaryCsvRows(userOfFile(path), list.lines);
         } else {

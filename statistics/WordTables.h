@@ -17,6 +17,3 @@ struct WordTables {
 
 // The tables in the language of the installed translators (German without one).
 WordTables makeWordTables();
-
-// Fills programState().env.words.
-void SetWordTables();

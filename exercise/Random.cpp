@@ -1,4 +1,4 @@
-#include "shell/Random.h"
+#include "exercise/Random.h"
 
 #include <chrono>
 #include <random>

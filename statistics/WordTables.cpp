@@ -1,6 +1,4 @@
-#include "shell/options/WordTables.h"
-
-#include "shell/ProgramState.h"
+#include "statistics/WordTables.h"
 
 #include <QCoreApplication>
 
@@ -14,9 +12,4 @@ WordTables makeWordTables()
     w.ColourNames = {t("Blau"), t("Gelb"), t("Grün"), t("Rot")};
     w.NumberNames = {t("Eins"), t("Zwei"), t("Drei"), t("Vier")};
     return w;
-}
-
-void SetWordTables()
-{
-    programState().env.words = makeWordTables();
 }

@@ -1,0 +1,136 @@
+"""Start-up time of Tavok beside a bare Qt window, measured side by side under Xvfb.
+
+For each program, in turns, it starts the binary and takes the time from just before the
+exec to the first window mapped on the display (the X server's MapNotify, read through a
+connection of our own that watches the root window). Both run on the same Xvfb, the same
+build and the same Qt; Tavok with "win" in a fresh temporary HOME. Prints each program's
+median, min and max of the rounds and Tavok's median as a multiple of the bare window's,
+and the resident memory of each once its window is up.
+
+    python3 startup_time.py [--rounds 6] [--args win]
+"""
+import argparse
+import ctypes
+import ctypes.util
+import os
+import select
+import statistics
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+
+from harness import Display, Tavok  # noqa: E402
+
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+
+class MapWatcher:
+    """Our own X connection, told about every window mapped on the root window."""
+
+    def __init__(self, display_name):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self.x11.XPending.argtypes = [ctypes.c_void_p]
+        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open display {display_name}")
+        self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display), SUBSTRUCTURE_NOTIFY_MASK)
+        self.x11.XSync(self.display, 0)
+        self.fd = self.x11.XConnectionNumber(self.display)
+        self.event = ctypes.create_string_buffer(192)  # an XEvent; its first int is the type
+
+    def drain(self):
+        while self.x11.XPending(self.display):
+            self.x11.XNextEvent(self.display, self.event)
+
+    def wait_map(self, timeout=30.0):
+        """Monotonic ns at which the next MapNotify was read."""
+        deadline = time.monotonic() + timeout
+        while True:
+            while self.x11.XPending(self.display):
+                self.x11.XNextEvent(self.display, self.event)
+                if ctypes.c_int.from_buffer(self.event).value == MAP_NOTIFY:
+                    return time.monotonic_ns()
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise RuntimeError("no window was mapped")
+            select.select([self.fd], [], [], left)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+def resident_mb(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024.0
+    except OSError:
+        pass
+    return float("nan")
+
+
+def measure(display, watcher, binary, args):
+    """(ms from exec to the first mapped window, resident MB half a second later)."""
+    quiet = {"QT_LOGGING_RULES": "tavok.startup.info=false;tavok.ui.info=false"}
+    with Tavok(args, display=display, env=quiet, start=False, binary=binary) as t:
+        watcher.drain()
+        start = time.monotonic_ns()
+        t.start()
+        mapped = watcher.wait_map()
+        time.sleep(0.5)
+        rss = resident_mb(t.proc.pid)
+    watcher.drain()
+    return (mapped - start) / 1e6, rss
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--rounds", type=int, default=6)
+    parser.add_argument("--args", nargs="*", default=["win"], help="Tavok's command line")
+    parser.add_argument("--tavok", default="Tavok", help="Tavok's binary in the bin folder")
+    args = parser.parse_args()
+
+    display = Display(1024, 768, 24)
+    watcher = MapWatcher(display.name)
+    programs = [("bare Qt window", "bench_bare_window", []), ("Tavok " + " ".join(args.args), args.tavok, args.args)]
+    times = {name: [] for name, _, _ in programs}
+    memory = {name: [] for name, _, _ in programs}
+    try:
+        measure(display, watcher, "bench_bare_window", [])  # warms the file cache for both
+        measure(display, watcher, args.tavok, args.args)
+        for round_no in range(args.rounds):
+            for name, binary, program_args in programs:
+                ms, rss = measure(display, watcher, binary, program_args)
+                times[name].append(ms)
+                memory[name].append(rss)
+            print(f"\r  round {round_no + 1}/{args.rounds}", end="", file=sys.stderr, flush=True)
+        print(file=sys.stderr)
+    finally:
+        watcher.close()
+        display.close()
+
+    print(f"Start-up, exec to the first mapped window, {args.rounds} rounds side by side:")
+    for name, _, _ in programs:
+        v = times[name]
+        print(f"  {name:<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}"
+              f"   resident {statistics.median(memory[name]):5.1f} MB")
+    bare = statistics.median(times[programs[0][0]])
+    tavok = statistics.median(times[programs[1][0]])
+    print(f"  Tavok / bare window    {tavok / bare:.2f}x")
+
+
+if __name__ == "__main__":
+    main()
