@@ -1,13 +1,14 @@
 #include "exercise/ExerciseFlow.h"
 
+#include "data/TBenutzerDialog.h"
+#include "exercise/ExerciseFlowController.h"
 #include "exercise/TBeschreibungDialog.h"
 #include "exercise/TDurchgangDialog.h"
 #include "exercise/TParameterDialog.h"
-#include "exercise/TrialPlan.h"
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
-#include "statistics/RunEvaluation.h"
 #include "statistics/TEinzelstatistikDialog.h"
+#include "ui/Meldungsfenster.h"
 
 namespace {
 
@@ -24,36 +25,91 @@ void setRunScreenHook(std::function<void(TDurchgangDialog &)> hook)
     runScreenHook() = std::move(hook);
 }
 
-int runExerciseFlow(QWidget *mainWindow, int group)
+ExerciseFlowWindows::ExerciseFlowWindows(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisible)
+    : m_mainWindow(mainWindow)
+    , m_setMainButtonsVisible(std::move(setMainButtonsVisible))
 {
-    ProgramState &state = programState();
-    TParameterDialog &settingsDialog = parameterDialog(mainWindow);
-    if (settingsDialog.exec() != 1)
-        return 2;
-    state.session.runSettings = settingsDialog.chosenSettings(group);
-    const RunSettings settings = state.session.runSettings;
+}
 
-    auto *instructions = new TBeschreibungDialog(settings.group, settings.version, mainWindow);
+void ExerciseFlowWindows::setMainButtonsVisible(bool visible)
+{
+    if (m_setMainButtonsVisible)
+        m_setMainButtonsVisible(visible);
+}
+
+bool ExerciseFlowWindows::askRunSettings(RunSettings &settings)
+{
+    TParameterDialog &dialog = parameterDialog(m_mainWindow);
+    if (dialog.exec() != 1)
+        return false;
+    settings = dialog.chosenSettings(settings.group);
+    return true;
+}
+
+bool ExerciseFlowWindows::showInstructions(const RunSettings &settings)
+{
+    // Created for this run and freed after it; the screen's own reference to it goes with it.
+    auto *instructions = new TBeschreibungDialog(settings.group, settings.version, m_mainWindow);
     platform::prepareTopLevel(instructions);
     const int start = instructions->exec();
     delete instructions;
-    if (start != 1)
-        return 2;
+    return start == 1;
+}
 
-    auto *screen = new TDurchgangDialog(settings, mainWindow);
+bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString &typeLabel, RunResult &finished)
+{
+    auto *screen = new TDurchgangDialog(settings, m_mainWindow);
     platform::prepareTopLevel(screen);
-    screen->setTypeLabel(
-        WordTables::at(state.env.words.AttributeNames, attendedAttribute({settings.group, settings.version})));
+    screen->setTypeLabel(typeLabel);
     if (runScreenHook())
         runScreenHook()(*screen);
-    const int result = screen->exec();
-    if (result == 1) {
-        state.session.lastRun = screen->controller().result();
-        state.session.runUnsaved = true;
-        evaluateRun(state.session.lastRun);
-    }
+    m_runScreenResult = screen->exec();
+    if (m_runScreenResult == 1)
+        finished = screen->controller().result();
     delete screen;
-    if (result == 1)
-        einzelstatistikDialog().exec();
-    return result;
+    return m_runScreenResult == 1;
+}
+
+void ExerciseFlowWindows::showRunStatistics()
+{
+    einzelstatistikDialog().exec();
+}
+
+bool ExerciseFlowWindows::chooseUser()
+{
+    return benutzerDialog(m_mainWindow).exec() == 1;
+}
+
+int ExerciseFlowWindows::message(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount)
+{
+    return Meldungsfenster(text, title, yesNo, centred, lineCount);
+}
+
+namespace {
+
+int withFlow(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisible,
+             const std::function<void(ExerciseFlowController &)> &step)
+{
+    ProgramState &state = programState();
+    ExerciseFlowWindows windows(mainWindow, std::move(setMainButtonsVisible));
+    ExerciseFlowController flow(state.session, state.env.words, windows);
+    step(flow);
+    return windows.runScreenResult();
+}
+
+} // namespace
+
+int runExerciseFlow(QWidget *mainWindow, int group, std::function<void(bool)> setMainButtonsVisible)
+{
+    return withFlow(mainWindow, std::move(setMainButtonsVisible), [group](ExerciseFlowController &flow) { flow.exercise(group); });
+}
+
+void showLastRunFromMainScreen(QWidget *mainWindow)
+{
+    withFlow(mainWindow, {}, [](ExerciseFlowController &flow) { flow.showLastRun(); });
+}
+
+void openUserFromMainScreen(QWidget *mainWindow)
+{
+    withFlow(mainWindow, {}, [](ExerciseFlowController &flow) { flow.openUserFromMainScreen(); });
 }

@@ -95,18 +95,10 @@ THaupt::THaupt(QWidget *parent)
     connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
     connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
+    connect(Benutzerbutton, &QAbstractButton::clicked, this, &THaupt::BenutzerbuttonClick);
     connect(Einzelstatistikbutton, &QAbstractButton::clicked, this, &THaupt::EinzelstatistikbuttonClick);
     connect(Gesamtstatistikbutton, &QAbstractButton::clicked, this, [this] { GesamtstatistikbuttonClick(this); });
     connect(Hilfebutton, &QAbstractButton::clicked, this, [] { hilfeDialog().exec(); });
-}
-
-void THaupt::EinzelstatistikbuttonClick()
-{
-    if (programState().session.lastRun.trialCount < 1) {
-        Meldungsfenster(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false, true, 4);
-        return;
-    }
-    einzelstatistikDialog().exec();
 }
 
 void THaupt::ApplyCaptions()
@@ -215,17 +207,23 @@ void THaupt::closeEvent(QCloseEvent *event)
 
 void THaupt::Tor1Click()
 {
-    setButtonsVisible(false);
-    runExerciseFlow(this, 1);
-    setButtonsVisible(true);
+    runExerciseFlow(this, 1, [this](bool visible) { setButtonsVisible(visible); });
     // The main screen is back: its map again, with the buttons shown.
     logWindowMap(this);
 }
 
 void THaupt::Tor2Click()
 {
-    setButtonsVisible(false);
-    runExerciseFlow(this, 2);
-    setButtonsVisible(true);
+    runExerciseFlow(this, 2, [this](bool visible) { setButtonsVisible(visible); });
     logWindowMap(this);
+}
+
+void THaupt::BenutzerbuttonClick()
+{
+    openUserFromMainScreen(this);
+}
+
+void THaupt::EinzelstatistikbuttonClick()
+{
+    showLastRunFromMainScreen(this);
 }

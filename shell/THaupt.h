@@ -26,6 +26,7 @@ private:
     void FormShowFirst();
     void Tor1Click();
     void Tor2Click();
+    void BenutzerbuttonClick();
     void EinzelstatistikbuttonClick();
 
     QWidget *backpanel;

@@ -1,4 +1,6 @@
+#include "data/TBenutzerDialog.h"
 #include "data/TDaten.h"
+#include "data/TTextEingabeDialog.h"
 #include "platform/WindowSystem.h"
 #include "exercise/TParameterDialog.h"
 #include "shell/CommandLine.h"
@@ -162,8 +164,10 @@ int main(int argc, char **argv)
     installDeactivationGuard(mainWindow, fullScreen);
 
     // The long-lived windows, in their fixed order; the data module loads the pictures last.
+    app.runStep([&] { textEingabeDialog(haupt.get()); });
     app.runStep([] { meldungDialog(); });
     app.runStep([&] { gesamtstatistikDialog(haupt.get()); });
+    app.runStep([&] { benutzerDialog(haupt.get()); });
     app.runStep([&] { einzelstatistikDialog(haupt.get()); });
     app.runStep([&] { parameterDialog(haupt.get()); });
     app.runStep([&] { hilfeDialog(haupt.get()); });

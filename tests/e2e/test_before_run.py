@@ -69,6 +69,11 @@ def test_21_trials_corrected_then_instructions_and_a_run_of_20():
         assert len(run["trials"]) == 20
         assert all(c == g for c, g, _, _ in run["trials"])
         t.window_shown("TEinzelstatistikDialog")
+        boxes = t.window_count("TMeldungDialog")
+        t.key("Escape")
+        # No user is open: the question whether to choose one, answered No.
+        t.window_shown("TMeldungDialog", after=boxes)
+        time.sleep(0.3)
         t.key("Escape")
         back_on_main_screen(t, maps)
         t.key("Escape")

@@ -23,6 +23,19 @@ def messages(t):
     return [" ".join(r[1:]) for r in t.ui_lines() if r and r[0] == "message"]
 
 
+QUESTION = "Es ist noch kein Benutzer angemeldet."
+
+
+def close_figures(t):
+    """Escape closes the statistics dialog; no user is open, so the question whether to choose
+    one follows, and Escape answers it with No."""
+    asked = len([m for m in messages(t) if m.startswith(QUESTION)])
+    t.key("Escape")
+    wait_for(lambda: len([m for m in messages(t) if m.startswith(QUESTION)]) > asked, what="the question for a user")
+    time.sleep(0.3)
+    t.key("Escape")
+
+
 def keep_a_run(t, group, wrong=(3,)):
     """Eight answered trials (the ones in `wrong` answered wrongly), Escape in trial 9: the run is
     kept with 8 trials and its statistics dialog appears. Returns the logged trials."""
@@ -99,7 +112,7 @@ def test_report_printed_on_the_default_printer():
                 shutil.copy(shot, os.path.join(DOCS, "statistics-group1.png"))
                 subprocess.run(["pdftocairo", "-png", "-r", "60", "-singlefile", pdf,
                                 os.path.join(DOCS, "report-printed")], check=True)
-            t.key("Escape")
+            close_figures(t)
             time.sleep(0.3)
             t.key("Escape")
             assert t.wait_exit(5) == 0
@@ -121,7 +134,7 @@ def test_a_printer_that_refuses_the_job_gets_no_confirmation():
             assert not [f for f in os.listdir(t.basis_pfad) if f.endswith(".pdf")]
             # The dialog is still open: Escape closes it, a second one ends the program.
             assert t.running()
-            t.key("Escape")
+            close_figures(t)
             time.sleep(0.3)
             t.key("Escape")
             assert t.wait_exit(5) == 0
@@ -143,7 +156,7 @@ def test_without_a_printer_the_report_goes_into_basis_pfad():
         time.sleep(0.3)
         if os.environ.get("TAVOK_UPDATE_DOCS"):
             shutil.copy(shot, os.path.join(DOCS, "statistics-group2.png"))
-        t.key("Escape")
+        close_figures(t)
         time.sleep(0.3)
         t.key("Escape")
         assert t.wait_exit(5) == 0
@@ -178,7 +191,7 @@ def test_single_statistics_button_explanation_help_and_f11():
         assert t.wait_no_window("Hilfe", 5)
         # A kept run, shown again from the main screen; its explanation.
         run = keep_a_run(t, 1)
-        t.key("Escape")
+        close_figures(t)
         time.sleep(0.4)
         t.click(*t.button_centre("Einzelstatistikbutton"))
         t.window_shown("TEinzelstatistikDialog", after=1)
@@ -189,7 +202,7 @@ def test_single_statistics_button_explanation_help_and_f11():
         stat_shot = t.screenshot(os.path.join(t.tmp, "stat-info.png"), crop=t.window_shown("TStatInfoDialog"))
         t.key("Escape")
         time.sleep(0.3)
-        t.key("Escape")
+        close_figures(t)
         time.sleep(0.3)
         if os.environ.get("TAVOK_UPDATE_DOCS"):
             shutil.copy(help_shot, os.path.join(DOCS, "help.png"))

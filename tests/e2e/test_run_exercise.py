@@ -63,11 +63,14 @@ def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
         answers = [e for kind, e in timing_events(t.stderr()) if kind == "answer received"]
         assert [e["rt_ms"] for e in answers] == [rt for (_, g, rt, _) in trials if g != 0]
         assert all(0 <= e["added_ms"] <= 4 for e in answers)
-        # The run's figures come up; Escape closes them.
+        # The run's figures come up; Escape closes them. No user is open: the question
+        # whether to choose one; No leads back to the main screen, where Escape ends the program.
         t.window_shown("TEinzelstatistikDialog")
         time.sleep(0.3)
         t.key("Escape")
-        # Back on the main screen: Escape there ends the program.
+        t.window_shown("TMeldungDialog")
+        time.sleep(0.3)
+        t.key("Escape")
         back_on_main_screen(t, maps)
         t.key("Escape")
         assert t.wait_exit(5) == 0

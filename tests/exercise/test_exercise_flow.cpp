@@ -14,8 +14,10 @@
 #include "ui/NumberEdit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -136,12 +138,18 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     QVERIFY(!programState().session.runUnsaved);
 }
 
-// Four trials answered right: the run is lastRun, unsaved, and its statistics evaluated and
-// shown once.
+// Four trials answered right: the run is lastRun, its statistics evaluated and shown once,
+// and it is appended to the open user's file without a question.
 void TestExerciseFlow::finishedRunIsEvaluated()
 {
     prepare(1, 4);
     programState().session.lastRun = previousRun();
+    QTemporaryDir userFolder;
+    QFile userFile(userFolder.filePath(QStringLiteral("Anna.dat")));
+    QVERIFY(userFile.open(QIODevice::WriteOnly));
+    userFile.close();
+    programState().session.UserFolder = userFolder.path() + QLatin1Char('/');
+    programState().session.UserFileName = QStringLiteral("Anna.dat");
     // Answers 150 ms after the picture: quicker ones would be eliminated as anticipations.
     ScreenDriver driver([](TDurchgangDialog &screen) {
         QTimer::singleShot(150, &screen, [&screen] {
@@ -155,7 +163,9 @@ void TestExerciseFlow::finishedRunIsEvaluated()
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.prtkey, QStringLiteral("T-212"));
     QCOMPARE(last.trialCount, 4);
-    QVERIFY(programState().session.runUnsaved);
+    QVERIFY(!programState().session.runUnsaved);
+    QVERIFY(userFile.open(QIODevice::ReadOnly));
+    QCOMPARE(userFile.readAll().count("$ prname"), 1);
     QCOMPARE(last.statistics.columns[0].correct, 4);
     for (int value = 1; value <= 4; ++value)
         QCOMPARE(last.statistics.columns[value].correct, 1);

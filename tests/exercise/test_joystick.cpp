@@ -279,7 +279,12 @@ void TestJoystick::runStartedAndAnsweredWithTheStick()
             });
         }
     });
+    // No user is open: the question whether to choose one after the run is answered No.
+    MeldungsfensterAnswers::reset();
+    MeldungsfensterAnswers::setNext({2});
     runExerciseFlow(nullptr, 1);
+    QCOMPARE(MeldungsfensterAnswers::askedTexts().size(), 1);
+    MeldungsfensterAnswers::reset();
     QCOMPARE(hint, QStringLiteral("Starten Sie über die Leertaste oder den Joystickknopf"));
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.trialCount, 4);

@@ -1,0 +1,41 @@
+#pragma once
+
+// The users of a folder. A user is nothing but a file "<name>.dat"; the folder holds any
+// number of them. Folder paths end with '/'.
+
+#include <QString>
+#include <QStringList>
+
+namespace UserDirectory {
+
+// The folder path with one trailing '/' (kept when it already ends with '/' or '\').
+QString withTrailingSeparator(const QString &folder);
+
+// Every entry of folder whose name ends in ".dat" in any letter case (hidden ones and
+// sub-folders included), in the order the file system gives them. A missing folder has no users.
+QStringList userFileNames(const QString &folder);
+
+// The user name of a file name: without its last four characters.
+QString userName(const QString &fileName);
+
+// A name that stays a plain file name inside its folder: not empty, no '/' or '\', no control
+// character, and neither "." nor "..".
+bool isSafeUserName(const QString &name);
+
+enum class Creation {
+    Created, // an empty file folder + name + ".dat" now exists
+    Exists,  // an entry of that name, in any letter case, was there already; nothing was touched
+    Failed,  // unsafe name, missing folder or missing rights
+};
+
+// Creates the empty file of user `name` in folder.
+Creation createUser(const QString &folder, const QString &name);
+
+// Deletes the user file `fileName` in folder; false when it could not be deleted.
+bool deleteUser(const QString &folder, const QString &fileName);
+
+// A name for a new sub-folder of parent that is not taken yet: base itself, or base with
+// " (2)", " (3)" ... appended.
+QString freeFolderName(const QString &parent, const QString &base);
+
+} // namespace UserDirectory

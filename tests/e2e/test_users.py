@@ -1,0 +1,172 @@
+"""The whole road on the real program under Xvfb, with real key presses and clicks: a folder
+and a user are made in the user dialog and opened; two runs go through the settings dialog,
+the instructions, the run and its figures and are appended to that user's file; a second
+start without a user asks after the run, No keeps the file as it was, and the single-run
+statistics button asks again and saves once the user is chosen."""
+import os
+import shutil
+import subprocess
+import time
+
+from harness import BIN_DIR, Tavok, run_tests, wait_for
+from run_screen import RUN_LOG, back_on_main_screen, finished_runs, group_button_centre, wait_for_event
+
+DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
+
+
+def stats_lines(path):
+    out = subprocess.run([os.path.join(BIN_DIR, "tavok-stats"), "list", path], stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, timeout=30)
+    assert out.returncode == 0, out.stderr
+    return [line.split(";") for line in out.stdout.decode("utf-8").splitlines()]
+
+
+def next_box(t):
+    """Waits for the next message box; returns nothing, counts on the window map."""
+    before = t.window_count("TMeldungDialog")
+
+    def wait():
+        t.window_shown("TMeldungDialog", after=before)
+        time.sleep(0.3)
+    return wait
+
+
+def make_user(t, folder, name):
+    """Benutzerbutton → new folder → new user → Öffnen; closes the "opened" message."""
+    t.click(*t.button_centre("Benutzerbutton"))
+    t.window_shown("TBenutzerDialog")
+    time.sleep(0.3)
+    t.click_control("TBenutzerDialog", "Benutzerbutton")
+    time.sleep(0.5)
+    t.key("ctrl+a")
+    t.type(folder)
+    t.key("Return")
+    wait_for(lambda: os.path.isdir(os.path.join(t.basis_pfad, folder)), what=f"folder {folder}")
+    time.sleep(0.3)
+    t.click_control("TBenutzerDialog", "NeuUserButton")
+    t.window_shown("TTextEingabeDialog")
+    time.sleep(0.2)
+    t.type("  " + name + " ")
+    time.sleep(0.3)
+    t.screenshot(os.path.join(t.tmp, "name-entry.png"), crop=t.window_shown("TTextEingabeDialog"))
+    t.key("Return")
+    user_file = os.path.join(t.basis_pfad, folder, name + ".dat")
+    wait_for(lambda: os.path.isfile(user_file), what=f"user file {name}.dat")
+    time.sleep(0.5)
+    t.screenshot(os.path.join(t.tmp, "user-dialog.png"), crop=t.window_shown("TBenutzerDialog"))
+    opened = next_box(t)
+    t.click_control("TBenutzerDialog", "okbutton")
+    opened()
+    t.key("Return")
+    return user_file
+
+
+def set_number(t, control, value):
+    t.click_control("TParameterDialog", control)
+    t.key("ctrl+a", "BackSpace")
+    t.type(str(value))
+
+
+def run(t, group, choices, numbers, trials):
+    """Tor1/Tor2 → settings (radio buttons clicked, numbers typed) → Start → Space → every
+    trial answered with an arrow key → the figures, closed with Escape. Returns the finished
+    run as logged and how often the main screen had logged its map before."""
+    maps = t.window_count("THaupt")
+    settings_before = t.window_count("TParameterDialog")
+    runs_before = len(finished_runs(t.stderr()))
+    pictures_before = t.stderr().count("stimulus painted")
+    figures_before = t.window_count("TEinzelstatistikDialog")
+    t.click(*group_button_centre(t, group))
+    t.window_shown("TParameterDialog", after=settings_before)
+    time.sleep(0.3)
+    for name in choices:
+        t.click_control("TParameterDialog", name)
+    for name, value in numbers.items():
+        set_number(t, name, value)
+    instructions_before = t.window_count("TBeschreibungDialog")
+    t.click_control("TParameterDialog", "okbutton")
+    t.window_shown("TBeschreibungDialog", after=instructions_before)
+    time.sleep(0.3)
+    t.key("space")
+    for k in range(1, trials + 1):
+        wait_for_event(t, "stimulus painted", pictures_before + k)
+        time.sleep(0.25)
+        t.key(("Up", "Left", "Right", "Down")[k % 4])
+    wait_for(lambda: len(finished_runs(t.stderr())) > runs_before, timeout=10, what="the finished run")
+    t.window_shown("TEinzelstatistikDialog", after=figures_before)
+    time.sleep(0.3)
+    return finished_runs(t.stderr())[-1], maps
+
+
+def test_the_whole_road_twice_with_a_user_then_without():
+    today = time.strftime("%d.%m.%Y")
+    with Tavok(["win"], env=RUN_LOG) as t:
+        t.main_screen_ready()
+        user_file = make_user(t, "Praxis", "Anna")
+        assert os.path.getsize(user_file) == 0
+        if os.environ.get("TAVOK_UPDATE_DOCS"):
+            shutil.copy(os.path.join(t.tmp, "user-dialog.png"), os.path.join(DOCS, "user-dialog.png"))
+            shutil.copy(os.path.join(t.tmp, "name-entry.png"), os.path.join(DOCS, "name-entry.png"))
+        boxes = t.window_count("TMeldungDialog")
+
+        # Colours, version 3, random positions, 1500 ms, 8 trials.
+        first, maps = run(t, 1, ["VersionRadio3", "PosRadio2"], {"ZeitSpin": 1500, "Durchspin": 8}, 8)
+        assert first["header"]["prtkey"] == "T-131", first["header"]
+        assert len(first["trials"]) == 8
+        assert all(rt == 1500 for _, given, rt, _ in first["trials"] if given == 0)
+        t.key("Escape")
+        back_on_main_screen(t, maps)
+        assert len(stats_lines(user_file)) == 1
+
+        # Digits, version 1, 4 trials; positions and time limit as chosen for the first run.
+        second, maps = run(t, 2, ["VersionRadio1"], {"Durchspin": 4}, 4)
+        assert second["header"]["prtkey"] == "T-211", second["header"]
+        t.key("Escape")
+        back_on_main_screen(t, maps)
+        lines = stats_lines(user_file)
+        assert [(l[0], l[1], l[2], l[3]) for l in lines] == [
+            ("1", today, "Farbe/Wort - Version 3", "8"), ("2", today, "Zahl/Anzahl - Version 1", "4")], lines
+        # A user was open: no question was asked.
+        assert t.window_count("TMeldungDialog") == boxes
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+        saved = open(user_file, "rb").read()
+
+        # The same road after a new start: no user is open.
+        t.start()
+        t.main_screen_ready()
+        question = next_box(t)
+        third, maps = run(t, 1, [], {"Durchspin": 4}, 4)
+        t.key("Escape")
+        question()
+        t.click_control("TMeldungDialog", "neinbutton")
+        back_on_main_screen(t, maps)
+        assert open(user_file, "rb").read() == saved
+
+        # The single-run statistics button: the figures, the question again; Yes, Anna, Öffnen.
+        figures = t.window_count("TEinzelstatistikDialog")
+        t.click(*t.button_centre("Einzelstatistikbutton"))
+        t.window_shown("TEinzelstatistikDialog", after=figures)
+        time.sleep(0.3)
+        question = next_box(t)
+        t.key("Escape")
+        question()
+        t.click_control("TMeldungDialog", "jabutton")
+        t.window_shown("TBenutzerDialog")
+        # The tree starts at the root, Praxis below it; its only user is then selected.
+        time.sleep(0.5)
+        t.key("Down")
+        time.sleep(0.5)
+        opened = next_box(t)
+        t.click_control("TBenutzerDialog", "okbutton")
+        opened()
+        t.key("Return")
+        wait_for(lambda: len(stats_lines(user_file)) == 3, what="the third run appended")
+        assert stats_lines(user_file)[2][2:4] == ["Farbe/Wort - Version 1", "4"]
+        time.sleep(0.5)
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+if __name__ == "__main__":
+    run_tests(globals())

@@ -1,0 +1,85 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+    <context>
+        <name>TBenutzerDialog</name>
+        <message>
+            <source>Benutzer</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Ordner:</source>
+            <translation>Folder:</translation>
+        </message>
+        <message>
+            <source>Benutzer:</source>
+            <translation>User:</translation>
+        </message>
+        <message>
+            <source>Neuer Ordner</source>
+            <translation>New folder</translation>
+        </message>
+        <message>
+            <source>Neuer Benutzer</source>
+            <translation>New user</translation>
+        </message>
+        <message>
+            <source>Öffnen</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Hinweis</source>
+            <translation>info</translation>
+        </message>
+        <message>
+            <source>Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an.</source>
+            <translation>Please choose a user from the list or create a new user profile.</translation>
+        </message>
+        <message>
+            <source>Fehler beim Anlegen des Benutzers.</source>
+            <translation>Error creating a new user profile.</translation>
+        </message>
+        <message>
+            <source>Fehler beim Anlegen des Ordners.</source>
+            <translation>Error creating a new folder.</translation>
+        </message>
+        <message>
+            <source>Soll der Benutzer %1 wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete the user %1?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTextEingabeDialog</name>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExerciseFlowController</name>
+        <message>
+            <source>Es ist noch kein Benutzer angemeldet. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, damit die Daten gespeichert werden können?</source>
+            <translation>There is no user registered yet. Do you want to register a user now so that the results can be saved?</translation>
+        </message>
+        <message>
+            <source>Hinweis</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Fehler beim Speichern der Statistik.</source>
+            <translation>Error saving the statistics.</translation>
+        </message>
+        <message>
+            <source>Der aktuelle Benutzer hat noch keinen Durchgang absolviert.</source>
+            <translation>The registered user has not yet passed a round.</translation>
+        </message>
+        <message>
+            <source>Die Datei "%1" wurde geöffnet.</source>
+            <translation>The file "%1" has been opened.</translation>
+        </message>
+    </context>
+</TS>
