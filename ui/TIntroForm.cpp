@@ -1,12 +1,16 @@
 #include "ui/TIntroForm.h"
 
 #include "ui/WidgetLook.h"
+#include "ui/WindowMap.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QWindow>
 
 QString findIgnoringCase(const QString &folder, const QString &name)
 {
@@ -70,5 +74,13 @@ void TIntroForm::showSplash(const QString &programFolder, const QRect &screenAre
     move(screenArea.left() + (screenArea.width() - width()) / 2, screenArea.top() + (screenArea.height() - height()) / 2);
     show();
     raise();
+    // Start-up goes on without an event loop while the splash stands: wait (briefly) until the
+    // window system shows it, so it is really on the screen, then paint it at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     repaint();
+    // The splash is gone before the event loop runs, so its map is logged here.
+    logWindowMap(this);
 }
