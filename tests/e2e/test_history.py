@@ -27,6 +27,15 @@ def pdf_pages(pdf):
     return pages, (width, height)
 
 
+def word_box(pdf, start):
+    """(width, height) in points of the first word on the page that starts with `start`."""
+    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], stdout=subprocess.PIPE, timeout=30).stdout.decode()
+    m = re.search(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">' + re.escape(start), out)
+    assert m, out
+    x0, y0, x1, y1 = (float(v) for v in m.groups())
+    return x1 - x0, y1 - y0
+
+
 def page_text(pdf, page):
     return subprocess.run(["pdftotext", "-layout", "-f", str(page), "-l", str(page), pdf, "-"],
                           stdout=subprocess.PIPE, timeout=30).stdout.decode()
@@ -95,6 +104,10 @@ def test_list_and_chart_are_printed():
             last = subprocess.run([os.path.join(BIN_DIR, "tavok-stats"), "list", user_file], stdout=subprocess.PIPE,
                                   timeout=30).stdout.decode().splitlines()[-1].split(";")
             assert f"Anna.dat ({last[1]} - " in page_text(chart, 1), page_text(chart, 1)
+            # A landscape page: the print server turns it onto the portrait sheet of the printer,
+            # so the footer runs along the sheet's long side.
+            width, height = word_box(chart, "Anna.dat")
+            assert height > 3 * width, (width, height)
 
             t.key("Escape")  # the chart
             time.sleep(0.3)
