@@ -2,11 +2,14 @@
 
 #include "ui/WidgetLook.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QWindow>
 
 QString findIgnoringCase(const QString &folder, const QString &name)
 {
@@ -70,5 +73,15 @@ void TIntroForm::showSplash(const QString &programFolder, const QRect &screenAre
     move(screenArea.left() + (screenArea.width() - width()) / 2, screenArea.top() + (screenArea.height() - height()) / 2);
     show();
     raise();
+    // The caller creates the other windows without an event loop: the splash stands on the
+    // screen first (bounded, for a display that never exposes it), and the window system's
+    // follow-ups of the show (the map logged for outside drivers among them) run.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    const qint64 exposedAt = waited.elapsed();
+    while (waited.elapsed() < exposedAt + 20)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     repaint();
 }
