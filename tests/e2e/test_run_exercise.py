@@ -65,7 +65,6 @@ def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
         assert all(0 <= e["added_ms"] <= 4 for e in answers)
         # The run's figures come up; Escape closes them.
         t.window_shown("TEinzelstatistikDialog")
-        time.sleep(0.3)
         t.key("Escape")
         # Back on the main screen: Escape there ends the program.
         back_on_main_screen(t, maps)
