@@ -4,9 +4,13 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+
+// Off unless QT_LOGGING_RULES="tavok.ui.info=true": lets outside drivers see a key was handled.
+Q_LOGGING_CATEGORY(lcLauncherUi, "tavok.ui", QtWarningMsg)
 
 THaupt::THaupt(const QString &programFolder, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -71,6 +75,7 @@ void THaupt::keyPressEvent(QKeyEvent *event)
     // the default button).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        qCInfo(lcLauncherUi) << "key Escape ignored";
         return;
     }
     QDialog::keyPressEvent(event);

@@ -7,6 +7,7 @@
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
 #include "ui/WidgetLook.h"
+#include "ui/WindowMap.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,7 +167,9 @@ void TEinzelstatistikDialog::okbuttonClick()
         Meldungsfenster(pdfSavedMessage(outcome.pdfPath), tr("Hinweis"), false, true, 6);
         break;
     case PrintOutcome::Failed:
-        // Like any failure of the printer: no confirmation, the dialog stays open.
+        // Like any failure of the printer: no confirmation, the dialog stays open. Outside
+        // drivers learn here that the attempt is over.
+        qCInfo(lcUi).noquote() << "print failed";
         break;
     }
 }

@@ -78,7 +78,7 @@ void TIntroForm::showSplash(const QString &programFolder, const QRect &screenAre
     // window system shows it, so it is really on the screen, then paint it at once.
     QElapsedTimer waited;
     waited.start();
-    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     repaint();
     // The splash is gone before the event loop runs, so its map is logged here.

@@ -15,6 +15,8 @@ class QWidget;
 //   tavok.ui: control <windowObjectName> <controlObjectName> <centreX> <centreY> <visible 0|1>
 // and the program's message box logs the text it asks:
 //   tavok.ui: message <text>
+// and the statistics dialog a report that could not be printed:
+//   tavok.ui: print failed
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
 // Logs the map of `window` now: a top-level window, or a widget that stands for a screen of

@@ -71,13 +71,17 @@ class PrintServer:
         return sorted(glob.glob(os.path.join(self.out, "**", "*.pdf"), recursive=True))
 
     def wait_for_pdf(self, timeout=60):
-        """The first PDF the printer wrote, once it is complete (non-empty, queue empty)."""
+        """The first PDF the printer wrote, once it is complete (non-empty, queue empty, the same
+        size at two polls in a row)."""
         deadline = time.monotonic() + timeout
+        last_size = None
         while time.monotonic() < deadline:
             done = [p for p in self.pdfs() if os.path.getsize(p) > 0]
             if done and not self.lp("lpstat", "-o").strip():
-                time.sleep(0.2)
-                return done[0]
+                size = os.path.getsize(done[0])
+                if size == last_size:
+                    return done[0]
+                last_size = size
             time.sleep(0.1)
         raise AssertionError("no PDF from the printer; log:\n" + self.log())
 

@@ -6,11 +6,10 @@ import os
 import re
 import shutil
 import subprocess
-import time
 
 from cups import PrintServer
 from harness import Tavok, run_tests, wait_for
-from run_screen import RUN_LOG, finished_runs, wait_for_event
+from run_screen import RUN_LOG, answer_after, back_on_main_screen, finished_runs, wait_for_event
 from test_run_exercise import KEY_FOR_VALUE, start_run, target_of
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
@@ -23,34 +22,48 @@ def messages(t):
     return [" ".join(r[1:]) for r in t.ui_lines() if r and r[0] == "message"]
 
 
+def message_on_screen(t, number):
+    """Waits until message box `number` (counted from 1 over the program's life) is asked and on
+    the screen, so that a key reaches it."""
+    wait_for(lambda: len(messages(t)) >= number, what=f"message {number}")
+    t.window_shown("TMeldungDialog", after=number - 1)
+
+
+def close_with(t, key, title):
+    """Presses `key` in the window titled `title` and waits until that window is gone, so that
+    the next key reaches the window below."""
+    t.key(key)
+    assert t.wait_no_window(title, 5), f"{title} still open after {key}"
+
+
 QUESTION = "Es ist noch kein Benutzer angemeldet."
 
 
 def close_figures(t):
     """Escape closes the statistics dialog; no user is open, so the question whether to choose
-    one follows, and Escape answers it with No."""
-    asked = len([m for m in messages(t) if m.startswith(QUESTION)])
+    one follows, and Escape answers it with No; then the main screen is back."""
+    asked = len(messages(t))
     t.key("Escape")
-    wait_for(lambda: len([m for m in messages(t) if m.startswith(QUESTION)]) > asked, what="the question for a user")
-    time.sleep(0.3)
-    t.key("Escape")
+    message_on_screen(t, asked + 1)
+    assert messages(t)[asked].startswith(QUESTION), messages(t)[asked:]
+    close_with(t, "Escape", "info")
+    back_on_main_screen(t, t.maps_before_run)
 
 
 def keep_a_run(t, group, wrong=(3,)):
     """Eight answered trials (the ones in `wrong` answered wrongly), Escape in trial 9: the run is
-    kept with 8 trials and its statistics dialog appears. Returns the logged trials."""
-    start_run(t, group)
+    kept with 8 trials and its statistics dialog appears. Returns the logged run; the main
+    screen's map count before it is in t.maps_before_run (for back_on_main_screen)."""
+    t.maps_before_run = start_run(t, group)
     for k in range(1, 9):
         shown = wait_for_event(t, "stimulus painted", k)
-        time.sleep(0.2)
         target = target_of(group, shown["picture"])
-        t.key(KEY_FOR_VALUE[target % 4 + 1 if k in wrong else target])
+        answer_after(t, shown, KEY_FOR_VALUE[target % 4 + 1 if k in wrong else target], 200)
         wait_for_event(t, "answer received", k)
     wait_for_event(t, "stimulus painted", 9)
     t.key("Escape")
     wait_for(lambda: finished_runs(t.stderr()), what="the kept run")
     t.window_shown("TEinzelstatistikDialog")
-    time.sleep(0.4)
     return finished_runs(t.stderr())[-1]
 
 
@@ -58,11 +71,11 @@ def print_from_dialog(t):
     """Enter in the statistics dialog, Yes to the question; returns the message shown after."""
     asked = len(messages(t))
     t.key("Return")
-    wait_for(lambda: len(messages(t)) > asked, what="the print question")
+    message_on_screen(t, asked + 1)
     assert messages(t)[asked] == "Soll die Statistik gedruckt werden?", messages(t)
-    time.sleep(0.3)
     t.key("Return")  # Ja
     wait_for(lambda: len(messages(t)) > asked + 1, timeout=30, what="the message after printing")
+    message_on_screen(t, asked + 2)
     return messages(t)[asked + 1]
 
 
@@ -95,7 +108,7 @@ def test_report_printed_on_the_default_printer():
         with Tavok(["win"], env=env) as t:
             run = keep_a_run(t, 1)
             assert run["header"]["trials"] == "8"
-            shot = t.screenshot(os.path.join(t.tmp, "stat-1.png"), crop=t.window_shown("TEinzelstatistikDialog"))
+            shot = t.settled_screenshot(os.path.join(t.tmp, "stat-1.png"), crop=t.window_shown("TEinzelstatistikDialog"))
             after = print_from_dialog(t)
             assert after == "Die Statistik wurde gedruckt.", after
             pdf = cups.wait_for_pdf()
@@ -106,14 +119,12 @@ def test_report_printed_on_the_default_printer():
             assert re.search(r"Page size:\s+595(\.\d+)? x 842(\.\d+)? pts", info), info
             assert not os.listdir(t.basis_pfad) or not [f for f in os.listdir(t.basis_pfad) if f.endswith(".pdf")]
             # The confirmation closes; the dialog is still open and Escape closes it.
-            t.key("Return")
-            time.sleep(0.3)
+            close_with(t, "Return", "Hinweis")
             if os.environ.get("TAVOK_UPDATE_DOCS"):
                 shutil.copy(shot, os.path.join(DOCS, "statistics-group1.png"))
                 subprocess.run(["pdftocairo", "-png", "-r", "60", "-singlefile", pdf,
                                 os.path.join(DOCS, "report-printed")], check=True)
             close_figures(t)
-            time.sleep(0.3)
             t.key("Escape")
             assert t.wait_exit(5) == 0
 
@@ -125,17 +136,16 @@ def test_a_printer_that_refuses_the_job_gets_no_confirmation():
             keep_a_run(t, 1)
             asked = len(messages(t))
             t.key("Return")
-            wait_for(lambda: len(messages(t)) > asked, what="the print question")
-            time.sleep(0.3)
+            message_on_screen(t, asked + 1)
             t.key("Return")  # Ja
-            time.sleep(3)
+            # The print has been tried: the program logs a failed print.
+            wait_for(lambda: "tavok.ui: print failed" in t.stderr(), timeout=30, what="the failed print")
             assert messages(t)[asked:] == ["Soll die Statistik gedruckt werden?"], messages(t)
             assert not cups.pdfs()
             assert not [f for f in os.listdir(t.basis_pfad) if f.endswith(".pdf")]
             # The dialog is still open: Escape closes it, a second one ends the program.
             assert t.running()
             close_figures(t)
-            time.sleep(0.3)
             t.key("Escape")
             assert t.wait_exit(5) == 0
 
@@ -143,7 +153,7 @@ def test_a_printer_that_refuses_the_job_gets_no_confirmation():
 def test_without_a_printer_the_report_goes_into_basis_pfad():
     with Tavok(["win"], env=dict(RUN_LOG, CUPS_SERVER="/nonexistent/cups.sock")) as t:
         run = keep_a_run(t, 2, wrong=(2, 5))
-        shot = t.screenshot(os.path.join(t.tmp, "stat-2.png"), crop=t.window_shown("TEinzelstatistikDialog"))
+        shot = t.settled_screenshot(os.path.join(t.tmp, "stat-2.png"), crop=t.window_shown("TEinzelstatistikDialog"))
         after = print_from_dialog(t)
         pdfs = [f for f in os.listdir(t.basis_pfad) if f.endswith(".pdf")]
         assert len(pdfs) == 1, os.listdir(t.basis_pfad)
@@ -152,12 +162,10 @@ def test_without_a_printer_the_report_goes_into_basis_pfad():
         out = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True).stdout
         assert "Zahl/Anzahl - Version 1" in out, out
         assert re.search(r"Alle\s+Eins\s+Zwei\s+Drei\s+Vier", out), out
-        t.key("Return")
-        time.sleep(0.3)
+        close_with(t, "Return", "Hinweis")
         if os.environ.get("TAVOK_UPDATE_DOCS"):
             shutil.copy(shot, os.path.join(DOCS, "statistics-group2.png"))
         close_figures(t)
-        time.sleep(0.3)
         t.key("Escape")
         assert t.wait_exit(5) == 0
 
@@ -171,39 +179,27 @@ def test_single_statistics_button_explanation_help_and_f11():
         assert not t.windows(name="Tavok")
         # No run yet: only the message.
         t.click(*t.button_centre("Einzelstatistikbutton"))
-        wait_for(lambda: messages(t), what="the no-run message")
+        message_on_screen(t, 1)
         assert messages(t) == ["Der aktuelle Benutzer hat noch keinen Durchgang absolviert."]
-        time.sleep(0.3)
-        t.key("Return")
+        close_with(t, "Return", "Hinweis")
         # The help with its text; F11 names BasisPfad.
-        time.sleep(0.3)
         t.click(*t.button_centre("Hilfebutton"))
-        t.window_shown("THilfeDialog")
-        time.sleep(0.4)
-        help_shot = t.screenshot(os.path.join(t.tmp, "help.png"), crop=t.window_shown("THilfeDialog"))
+        help_shot = t.settled_screenshot(os.path.join(t.tmp, "help.png"), crop=t.window_shown("THilfeDialog"))
         t.key("F11")
-        wait_for(lambda: len(messages(t)) == 2, what="the F11 message")
-        assert messages(t)[1] == t.basis_pfad, messages(t)
-        time.sleep(0.3)
-        t.key("Return")
-        time.sleep(0.3)
+        message_on_screen(t, 2)
+        assert len(messages(t)) == 2 and messages(t)[1] == t.basis_pfad, messages(t)
+        close_with(t, "Return", 'Variable "BasisPfad"')
         t.key("space")
         assert t.wait_no_window("Hilfe", 5)
         # A kept run, shown again from the main screen; its explanation.
         run = keep_a_run(t, 1)
         close_figures(t)
-        time.sleep(0.4)
         t.click(*t.button_centre("Einzelstatistikbutton"))
         t.window_shown("TEinzelstatistikDialog", after=1)
-        time.sleep(0.4)
         t.click_control("TEinzelstatistikDialog", "ErklButton")
-        t.window_shown("TStatInfoDialog")
-        time.sleep(0.4)
-        stat_shot = t.screenshot(os.path.join(t.tmp, "stat-info.png"), crop=t.window_shown("TStatInfoDialog"))
-        t.key("Escape")
-        time.sleep(0.3)
+        stat_shot = t.settled_screenshot(os.path.join(t.tmp, "stat-info.png"), crop=t.window_shown("TStatInfoDialog"))
+        close_with(t, "Escape", "Hilfe")
         close_figures(t)
-        time.sleep(0.3)
         if os.environ.get("TAVOK_UPDATE_DOCS"):
             shutil.copy(help_shot, os.path.join(DOCS, "help.png"))
             shutil.copy(stat_shot, os.path.join(DOCS, "statistics-explanation.png"))

@@ -3,7 +3,6 @@ installed Tavok started from there with a fresh HOME, updated in place and remov
 import os
 import struct
 import subprocess
-import time
 from xml.etree import ElementTree
 
 from harness import Tavok, run_tests, wait_for
@@ -87,8 +86,9 @@ def test_install_start_update_uninstall():
         wait_for(lambda: "captions:" in t.stderr(), what="main screen")
         assert "Users, Settings" in t.stderr()
         assert "pictures of class 1024" in t.stderr()
-        time.sleep(0.3)
-        assert t.pixel(512, 384) != (0, 0, 0), "the main screen is painted from the pictures"
+        t.main_screen_ready()
+        # The main screen is painted from the pictures.
+        wait_for(lambda: t.pixel(512, 384) != (0, 0, 0), timeout=5, what="the main screen painted from the pictures")
         t.key("Escape")
         assert t.wait_exit(5) == 0
         user_file = os.path.join(t.basis_pfad, "anna.dat")

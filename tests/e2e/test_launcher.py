@@ -3,7 +3,7 @@ beside it (a script that notes its own start) or only close the launcher."""
 import os
 import shutil
 import stat
-import time
+import subprocess
 
 from harness import Tavok, run_tests, wait_for
 
@@ -36,6 +36,16 @@ def started(t):
         return f.read()
 
 
+def has_focus(t, wid):
+    """Waits until the X input focus is on the launcher's window, so that keys reach it."""
+    wait_for(lambda: t.x("xdotool", "getwindowfocus", check=False).strip() == str(wid), what="launcher focus")
+
+
+def installer_running(t):
+    return subprocess.run(["pgrep", "-f", os.path.join(t.program_dir, "Setup_Tavok")],
+                          stdout=subprocess.DEVNULL).returncode == 0
+
+
 def test_enter_starts_the_installer_and_ends_the_launcher():
     with launcher(with_installer=True) as t:
         t.start()
@@ -46,9 +56,9 @@ def test_enter_starts_the_installer_and_ends_the_launcher():
         assert '"Tavok (Autostart)"' in t.xprop(wid, "WM_CLASS"), t.xprop(wid, "WM_CLASS")
         hints = t.xprop(wid, "WM_NORMAL_HINTS")
         assert "minimum size: 503 by 247" in hints and "maximum size: 503 by 247" in hints, hints
-        time.sleep(0.3)
+        has_focus(t, wid)
         if os.environ.get("TAVOK_SCREENSHOTS"):
-            t.screenshot(os.path.join(DOCS, "launcher.png"), crop=t.geometry(wid))
+            t.settled_screenshot(os.path.join(DOCS, "launcher.png"), crop=t.geometry(wid))
         t.key("Return")
         assert wait_for(lambda: started(t), what="installer started") == f"0 {t.program_dir}\n"
         assert t.wait_exit(5) == 0
@@ -57,13 +67,14 @@ def test_enter_starts_the_installer_and_ends_the_launcher():
 def test_escape_does_nothing_and_alt_b_only_closes():
     with launcher(with_installer=True) as t:
         t.start()
-        t.window("Tavok")
+        has_focus(t, t.window("Tavok"))
         t.key("Escape")
-        time.sleep(0.5)
+        wait_for(lambda: "tavok.ui: key Escape ignored" in t.stderr() or not t.running(), what="Escape handled")
         assert t.running(), "Escape leaves the launcher open"
         t.key("alt+b")
         assert t.wait_exit(5) == 0
-        time.sleep(0.3)
+        # A started installer would be running by now (the launcher waits for its start).
+        wait_for(lambda: not installer_running(t), what="no installer running")
         assert started(t) == "", "Beenden starts nothing"
 
 

@@ -66,7 +66,6 @@ def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
         # The run's figures come up; Escape closes them. No user is open: the question
         # whether to choose one; No leads back to the main screen, where Escape ends the program.
         t.window_shown("TEinzelstatistikDialog")
-        time.sleep(0.3)
         t.key("Escape")
         t.window_shown("TMeldungDialog")
         time.sleep(0.3)

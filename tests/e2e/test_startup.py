@@ -113,8 +113,8 @@ def test_window_map_at_a_scaled_working_area():
         assert {"cancelbutton", "okbutton", "Joycheck"} <= set(controls), controls
         for name, (x, y, visible) in controls.items():
             assert left < x < left + width and top < y < top + height and visible == "1", (name, x, y)
-        # Every line has exactly one of the two forms.
-        lines = [l for l in t.stderr().splitlines() if l.startswith("tavok.ui:")]
+        # Every window and control line has its form.
+        lines = [l for l in t.stderr().splitlines() if l.startswith(("tavok.ui: window", "tavok.ui: control"))]
         assert lines and all(UI_LINE.fullmatch(l) for l in lines), [l for l in lines if not UI_LINE.fullmatch(l)]
         # The logged centre hits the control: "Abbrechen" closes the dialog.
         t.click_control("TOptionenDialog", "okbutton")
