@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -326,8 +325,5 @@ bool TFilterDialog::keyPreview(QKeyEvent *event)
 
 TFilterDialog &filterDialog(QWidget *parent)
 {
-    static QPointer<TFilterDialog> dialog;
-    if (!dialog)
-        dialog = new TFilterDialog(parent);
-    return *dialog;
+    return longLivedDialog<TFilterDialog>(parent);
 }

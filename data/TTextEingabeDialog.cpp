@@ -1,5 +1,6 @@
 #include "data/TTextEingabeDialog.h"
 
+#include "ui/DialogKeys.h"
 #include "ui/WidgetLook.h"
 #include "ui/PictureButton.h"
 
@@ -70,17 +71,12 @@ void TTextEingabeDialog::FormShow()
 
 bool TTextEingabeDialog::keyPreview(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int result = dialogKeyResult(event);
+    if (result == 1)
         okbuttonClick();
-        return true;
-    case Qt::Key_Escape:
+    else if (result == 2)
         cancelbuttonClick();
-        return true;
-    default:
-        return false;
-    }
+    return result != 0;
 }
 
 TTextEingabeDialog &textEingabeDialog(QWidget *parent)

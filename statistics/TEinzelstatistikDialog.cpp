@@ -4,6 +4,7 @@
 #include "statistics/RunTypeText.h"
 #include "statistics/TReport.h"
 #include "statistics/TStatInfoDialog.h"
+#include "ui/DialogKeys.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
 #include "ui/WidgetLook.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 namespace {
 
@@ -186,23 +186,15 @@ void TEinzelstatistikDialog::ErklButtonClick()
 
 bool TEinzelstatistikDialog::keyPreview(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int result = dialogKeyResult(event);
+    if (result == 1)
         okbuttonClick();
-        return true;
-    case Qt::Key_Escape:
+    else if (result == 2)
         cancelbuttonClick();
-        return true;
-    default:
-        return false;
-    }
+    return result != 0;
 }
 
 TEinzelstatistikDialog &einzelstatistikDialog(QWidget *parent)
 {
-    static QPointer<TEinzelstatistikDialog> dialog;
-    if (!dialog)
-        dialog = new TEinzelstatistikDialog(parent);
-    return *dialog;
+    return longLivedDialog<TEinzelstatistikDialog>(parent);
 }

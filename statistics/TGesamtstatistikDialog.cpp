@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 #include <QTreeView>
 
@@ -266,8 +265,5 @@ bool TGesamtstatistikDialog::keyPreview(QKeyEvent *event)
 
 TGesamtstatistikDialog &gesamtstatistikDialog(QWidget *parent)
 {
-    static QPointer<TGesamtstatistikDialog> dialog;
-    if (!dialog)
-        dialog = new TGesamtstatistikDialog(parent);
-    return *dialog;
+    return longLivedDialog<TGesamtstatistikDialog>(parent);
 }

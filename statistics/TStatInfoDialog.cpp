@@ -4,7 +4,6 @@
 #include "ui/PictureButton.h"
 #include "ui/RichEditView.h"
 
-#include <QPointer>
 
 TStatInfoDialog::TStatInfoDialog(QWidget *parent)
     : RichTextDialog(QStringLiteral("TStatInfoDialog"), {{800, 600}, {22, 20, 756, 523}, {334, 557}}, parent)
@@ -20,8 +19,5 @@ void TStatInfoDialog::FormShow()
 
 TStatInfoDialog &statInfoDialog(QWidget *parent)
 {
-    static QPointer<TStatInfoDialog> dialog;
-    if (!dialog)
-        dialog = new TStatInfoDialog(parent);
-    return *dialog;
+    return longLivedDialog<TStatInfoDialog>(parent);
 }

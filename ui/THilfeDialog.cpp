@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 
 THilfeDialog::THilfeDialog(QWidget *parent)
     : RichTextDialog(QStringLiteral("THilfeDialog"), {{630, 460}, {21, 23, 588, 386}, {246, 417}}, parent)
@@ -48,8 +47,5 @@ bool THilfeDialog::keyPreview(QKeyEvent *event)
 
 THilfeDialog &hilfeDialog(QWidget *parent)
 {
-    static QPointer<THilfeDialog> dialog;
-    if (!dialog)
-        dialog = new THilfeDialog(parent);
-    return *dialog;
+    return longLivedDialog<THilfeDialog>(parent);
 }

@@ -200,7 +200,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const ProgressChart chart = readProgressChart(file, 7, {});
         QCOMPARE(chart.bars.last(), (ChartBar{7, 500, 0}));
-        const StatisticsColumn &first = runWith(Trials).statistics.columns[0];
+        const RunResult evaluated = runWith(Trials);
+        const StatisticsColumn &first = evaluated.statistics.columns[0];
         QCOMPARE(chart.bars.first(), (ChartBar{1, first.meanCorrectMs, first.sdCorrectMs}));
         QVERIFY(first.sdCorrectMs > 0);
     }
@@ -278,7 +279,8 @@ private slots:
         QCOMPARE(versions, (QStringList{"alle", "Version 1", "Version 2", "Version 3", "Version 4"}));
         QCOMPARE(all, (Numbers{1, 2, 3, 4, 5, 6, 7}));
         QCOMPARE(runLabels, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-        const StatisticsColumn &first = runWith(Trials).statistics.columns[0];
+        const RunResult evaluated = runWith(Trials);
+        const StatisticsColumn &first = evaluated.statistics.columns[0];
         QCOMPARE(labels.first(), QString::number(first.meanCorrectMs + first.sdCorrectMs)); // stacked
         QCOMPARE(series, QStringLiteral("Mittelwert|#8c9ef2|Abweichung|#86f2ca"));
         QCOMPARE(groupOneVersionThree, (Numbers{2, 3}));
