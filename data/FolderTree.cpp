@@ -1,5 +1,7 @@
 #include "data/FolderTree.h"
 
+#include "ui/WindowMap.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
@@ -81,7 +83,11 @@ void FolderTree::buildModel()
 
     m_loaded.clear();
     connect(m_files, &QFileSystemModel::directoryLoaded, this,
-            [this](const QString &path) { m_loaded.insert(cleanFolder(path)); });
+            [this](const QString &path) {
+                m_loaded.insert(cleanFolder(path));
+                // For outside drivers: the folder's sub-folders are in the tree now.
+                qCInfo(lcUi).noquote() << "folder read" << cleanFolder(path);
+            });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit selectedFolderChanged(); });
     // A renamed folder is the same folder under its new name: it stays selected.
     connect(m_files, &QFileSystemModel::fileRenamed, this,

@@ -17,6 +17,8 @@ class QWidget;
 //   tavok.ui: message <text>
 // and the statistics dialog a report that could not be printed:
 //   tavok.ui: print failed
+// and the folder tree each folder whose sub-folders it has read:
+//   tavok.ui: folder read <path>
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
 // Logs the map of `window` now: a top-level window, or a widget that stands for a screen of

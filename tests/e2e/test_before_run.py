@@ -8,6 +8,7 @@ import time
 from harness import Tavok, run_tests, wait_for
 from run_screen import (RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, shown_texts,
                         wait_for_event)
+from test_figures import close_with
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
@@ -73,8 +74,7 @@ def test_21_trials_corrected_then_instructions_and_a_run_of_20():
         t.key("Escape")
         # No user is open: the question whether to choose one, answered No.
         t.window_shown("TMeldungDialog", after=boxes)
-        time.sleep(0.3)
-        t.key("Escape")
+        close_with(t, "Escape", "info")
         back_on_main_screen(t, maps)
         t.key("Escape")
         assert t.wait_exit(5) == 0

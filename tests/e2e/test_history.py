@@ -5,12 +5,11 @@ chart is printed with the file's last run in its footer."""
 import os
 import re
 import subprocess
-import time
 
 from cups import PrintServer
 from harness import BIN_DIR, Tavok, run_tests, wait_for
 from run_screen import RUN_LOG
-from test_figures import messages
+from test_figures import close_with, message_on_screen, messages
 from test_users import make_user
 
 
@@ -41,22 +40,28 @@ def page_text(pdf, page):
                           stdout=subprocess.PIPE, timeout=30).stdout.decode()
 
 
-def answer_message(t, text, timeout=30):
-    """Waits for the message box with that text and confirms it with Enter (Ja / OK)."""
+def answer_message(t, text, title=None, timeout=30):
+    """Waits for the message box with that text and confirms it with Enter (Ja / OK); with the
+    box's `title`, waits until it is gone as well, so that the next key or click reaches the
+    window below."""
     wait_for(lambda: text in messages(t), timeout=timeout, what=text)
-    time.sleep(0.3)
-    t.key("Return")
+    asked = messages(t)
+    message_on_screen(t, len(asked) - asked[::-1].index(text))
+    if title is None:
+        t.key("Return")
+    else:
+        close_with(t, "Return", title)
 
 
 def test_without_a_user_the_overall_statistics_say_so():
     with Tavok(["win"], env=RUN_LOG) as t:
         t.main_screen_ready()
         t.click(*t.button_centre("Gesamtstatistikbutton"))
-        answer_message(t, "Es ist noch kein Benutzer angemeldet.")
-        time.sleep(0.3)
+        answer_message(t, "Es ist noch kein Benutzer angemeldet.", "Hinweis")
         assert t.window_count("TGesamtstatistikDialog") == 0
         t.key("Escape")
         assert t.wait_exit(5) == 0
+        assert t.window_count("TGesamtstatistikDialog") == 0
 
 
 def test_list_and_chart_are_printed():
@@ -67,14 +72,12 @@ def test_list_and_chart_are_printed():
             subprocess.run([os.path.join(BIN_DIR, "generate_user_file"), user_file, "100", "5"], check=True,
                            timeout=30)
 
-            time.sleep(0.3)
             t.click(*t.button_centre("Gesamtstatistikbutton"))
             t.window_shown("TGesamtstatistikDialog")
-            time.sleep(0.3)
             t.click_control("TGesamtstatistikDialog", "druckbutton")
             answer_message(t, "Soll die Statistik gedruckt werden?")
             pdf = cups.wait_for_pdf()
-            answer_message(t, "Die Statistik wurde gedruckt.")
+            answer_message(t, "Die Statistik wurde gedruckt.", "Hinweis")
 
             pages, (width, height) = pdf_pages(pdf)
             assert pages == 3 and width < height, (pages, width, height)
@@ -91,14 +94,13 @@ def test_list_and_chart_are_printed():
 
             t.click_control("TGesamtstatistikDialog", "Graphbutton")
             t.window_shown("TFilterDialog")
-            time.sleep(0.5)
             t.click_control("TFilterDialog", "druckbutton")
             answer_message(t, "Soll die Grafik gedruckt werden?")
             wait_for(lambda: len([p for p in cups.pdfs() if os.path.getsize(p) > 0]) >= 2, timeout=60,
                      what="the printed chart")
             chart = [p for p in cups.pdfs() if p != pdf][0]
             wait_for(lambda: not cups.lp("lpstat", "-o").strip(), timeout=60, what="an empty queue")
-            answer_message(t, "Die Grafik wurde gedruckt.")
+            answer_message(t, "Die Grafik wurde gedruckt.", "Hinweis")
             pages, _ = pdf_pages(chart)
             assert pages == 1, pages
             last = subprocess.run([os.path.join(BIN_DIR, "tavok-stats"), "list", user_file], stdout=subprocess.PIPE,
@@ -109,10 +111,8 @@ def test_list_and_chart_are_printed():
             width, height = word_box(chart, "Anna.dat")
             assert height > 3 * width, (width, height)
 
-            t.key("Escape")  # the chart
-            time.sleep(0.3)
-            t.key("Escape")  # the overall statistics
-            time.sleep(0.3)
+            close_with(t, "Escape", "Graph")
+            close_with(t, "Escape", "Statistik")
             t.key("Escape")
             assert t.wait_exit(5) == 0
 

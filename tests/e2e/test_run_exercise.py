@@ -68,8 +68,8 @@ def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
         t.window_shown("TEinzelstatistikDialog")
         t.key("Escape")
         t.window_shown("TMeldungDialog")
-        time.sleep(0.3)
         t.key("Escape")
+        assert t.wait_no_window("info", 5), "the question is still open after Escape"
         back_on_main_screen(t, maps)
         t.key("Escape")
         assert t.wait_exit(5) == 0

@@ -9,7 +9,8 @@ import subprocess
 import time
 
 from harness import BIN_DIR, Tavok, run_tests, wait_for
-from run_screen import RUN_LOG, back_on_main_screen, finished_runs, group_button_centre, wait_for_event
+from run_screen import RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, wait_for_event
+from test_figures import close_with
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 
@@ -27,37 +28,42 @@ def next_box(t):
 
     def wait():
         t.window_shown("TMeldungDialog", after=before)
-        time.sleep(0.3)
     return wait
 
 
+def folders_read(t, folder):
+    """How often the folder tree has read the sub-folders of `folder` so far."""
+    line = "tavok.ui: folder read " + folder.rstrip("/")
+    return sum(1 for l in t.stderr().splitlines() if l == line)
+
+
 def make_user(t, folder, name):
-    """Benutzerbutton → new folder → new user → Öffnen; closes the "opened" message."""
+    """Benutzerbutton → new folder → new user → Öffnen; closes the "opened" message and returns
+    once the main screen is the only window again."""
+    users_before = t.window_count("TBenutzerDialog")
     t.click(*t.button_centre("Benutzerbutton"))
-    t.window_shown("TBenutzerDialog")
-    time.sleep(0.3)
+    t.window_shown("TBenutzerDialog", after=users_before)
+    # The new folder is made and its name opened for editing in one step: once it is on disk,
+    # the keys reach its name.
     t.click_control("TBenutzerDialog", "Benutzerbutton")
-    time.sleep(0.5)
+    wait_for(lambda: os.path.isdir(os.path.join(t.basis_pfad, "Neuer Ordner")), what="the new folder")
     t.key("ctrl+a")
     t.type(folder)
     t.key("Return")
     wait_for(lambda: os.path.isdir(os.path.join(t.basis_pfad, folder)), what=f"folder {folder}")
-    time.sleep(0.3)
+    entries_before = t.window_count("TTextEingabeDialog")
     t.click_control("TBenutzerDialog", "NeuUserButton")
-    t.window_shown("TTextEingabeDialog")
-    time.sleep(0.2)
+    t.window_shown("TTextEingabeDialog", after=entries_before)
     t.type("  " + name + " ")
-    time.sleep(0.3)
-    t.screenshot(os.path.join(t.tmp, "name-entry.png"), crop=t.window_shown("TTextEingabeDialog"))
-    t.key("Return")
+    t.settled_screenshot(os.path.join(t.tmp, "name-entry.png"), crop=t.window_shown("TTextEingabeDialog"))
+    close_with(t, "Return", "Name")
     user_file = os.path.join(t.basis_pfad, folder, name + ".dat")
     wait_for(lambda: os.path.isfile(user_file), what=f"user file {name}.dat")
-    time.sleep(0.5)
-    t.screenshot(os.path.join(t.tmp, "user-dialog.png"), crop=t.window_shown("TBenutzerDialog"))
+    t.settled_screenshot(os.path.join(t.tmp, "user-dialog.png"), crop=t.window_shown("TBenutzerDialog"))
     opened = next_box(t)
     t.click_control("TBenutzerDialog", "okbutton")
     opened()
-    t.key("Return")
+    close_with(t, "Return", "Hinweis")
     return user_file
 
 
@@ -78,7 +84,6 @@ def run(t, group, choices, numbers, trials):
     figures_before = t.window_count("TEinzelstatistikDialog")
     t.click(*group_button_centre(t, group))
     t.window_shown("TParameterDialog", after=settings_before)
-    time.sleep(0.3)
     for name in choices:
         t.click_control("TParameterDialog", name)
     for name, value in numbers.items():
@@ -86,15 +91,12 @@ def run(t, group, choices, numbers, trials):
     instructions_before = t.window_count("TBeschreibungDialog")
     t.click_control("TParameterDialog", "okbutton")
     t.window_shown("TBeschreibungDialog", after=instructions_before)
-    time.sleep(0.3)
     t.key("space")
     for k in range(1, trials + 1):
-        wait_for_event(t, "stimulus painted", pictures_before + k)
-        time.sleep(0.25)
-        t.key(("Up", "Left", "Right", "Down")[k % 4])
+        shown = wait_for_event(t, "stimulus painted", pictures_before + k)
+        answer_after(t, shown, ("Up", "Left", "Right", "Down")[k % 4], 250)
     wait_for(lambda: len(finished_runs(t.stderr())) > runs_before, timeout=10, what="the finished run")
     t.window_shown("TEinzelstatistikDialog", after=figures_before)
-    time.sleep(0.3)
     return finished_runs(t.stderr())[-1], maps
 
 
@@ -140,6 +142,7 @@ def test_the_whole_road_twice_with_a_user_then_without():
         t.key("Escape")
         question()
         t.click_control("TMeldungDialog", "neinbutton")
+        assert t.wait_no_window("info", 5), "the question is still open after Nein"
         back_on_main_screen(t, maps)
         assert open(user_file, "rb").read() == saved
 
@@ -147,23 +150,22 @@ def test_the_whole_road_twice_with_a_user_then_without():
         figures = t.window_count("TEinzelstatistikDialog")
         t.click(*t.button_centre("Einzelstatistikbutton"))
         t.window_shown("TEinzelstatistikDialog", after=figures)
-        time.sleep(0.3)
         question = next_box(t)
         t.key("Escape")
         question()
+        read_before = folders_read(t, t.basis_pfad)
         t.click_control("TMeldungDialog", "jabutton")
         t.window_shown("TBenutzerDialog")
-        # The tree starts at the root, Praxis below it; its only user is then selected.
-        time.sleep(0.5)
+        # The tree starts at the root, Praxis below it once the root's folders are read; Down
+        # selects Praxis and its only user with it, before the click that follows is handled.
+        wait_for(lambda: folders_read(t, t.basis_pfad) > read_before, what="the root's folders read")
         t.key("Down")
-        time.sleep(0.5)
         opened = next_box(t)
         t.click_control("TBenutzerDialog", "okbutton")
         opened()
-        t.key("Return")
+        close_with(t, "Return", "Hinweis")
         wait_for(lambda: len(stats_lines(user_file)) == 3, what="the third run appended")
         assert stats_lines(user_file)[2][2:4] == ["Farbe/Wort - Version 1", "4"]
-        time.sleep(0.5)
         t.key("Escape")
         assert t.wait_exit(5) == 0
 
