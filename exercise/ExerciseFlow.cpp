@@ -1,13 +1,13 @@
 #include "exercise/ExerciseFlow.h"
 
-#include "data/TBenutzerDialog.h"
+#include "data/windows/TBenutzerDialog.h"
 #include "exercise/ExerciseFlowController.h"
 #include "exercise/TBeschreibungDialog.h"
 #include "exercise/TDurchgangDialog.h"
 #include "exercise/TParameterDialog.h"
 #include "platform/WindowSystem.h"
 #include "shell/ProgramState.h"
-#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/windows/TEinzelstatistikDialog.h"
 #include "ui/Meldungsfenster.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "shell/ProgramState.h"
 #include "shell/UserHistory.h"
-#include "statistics/SummaryLineModel.h"
-#include "statistics/TGesamtstatistikDialog.h"
+#include "data/SummaryLineModel.h"
+#include "statistics/windows/TGesamtstatistikDialog.h"
 #include "ui/Meldungsfenster.h"
 
 #include <QCoreApplication>

@@ -8,13 +8,13 @@
 #include "BestOf.h"
 #include "UserFileGenerator.h"
 
-#include "data/TFilterDialog.h"
+#include "data/windows/TFilterDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/ProgramSteps.h"
 #include "shell/UserHistory.h"
 #include "statistics/WordTables.h"
-#include "statistics/SummaryLineModel.h"
-#include "statistics/TGesamtstatistikDialog.h"
+#include "data/SummaryLineModel.h"
+#include "statistics/windows/TGesamtstatistikDialog.h"
 
 #include <QApplication>
 #include <QChartView>

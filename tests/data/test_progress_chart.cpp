@@ -5,7 +5,7 @@
 
 #include "UserFileGenerator.h"
 #include "data/ProgressChart.h"
-#include "data/TFilterDialog.h"
+#include "data/windows/TFilterDialog.h"
 #include "data/UserStatisticsFile.h"
 #include "shell/ProgramState.h"
 #include "shell/ProgramSteps.h"

@@ -2,9 +2,9 @@
 // listing, creating, deleting and opening users, new folders, and the captions.
 #include "ui/DialogDriver.h"
 
-#include "data/FolderTree.h"
-#include "data/TBenutzerDialog.h"
-#include "data/TTextEingabeDialog.h"
+#include "data/windows/FolderTree.h"
+#include "data/windows/TBenutzerDialog.h"
+#include "data/windows/TTextEingabeDialog.h"
 #include "exercise/ExerciseFlow.h"
 #include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"

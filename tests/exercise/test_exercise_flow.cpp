@@ -8,7 +8,7 @@
 #include "shell/ProgramState.h"
 #include "shell/ProgramSteps.h"
 #include "statistics/WordTables.h"
-#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/windows/TEinzelstatistikDialog.h"
 #include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/NumberEdit.h"

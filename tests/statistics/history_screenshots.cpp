@@ -5,15 +5,15 @@
 
 #include "UserFileGenerator.h"
 
-#include "data/TFilterDialog.h"
+#include "data/windows/TFilterDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/ProgramSteps.h"
 #include "statistics/WordTables.h"
-#include "statistics/OverallReport.h"
-#include "statistics/PrintTable.h"
-#include "statistics/SummaryLineModel.h"
-#include "statistics/TGesamtReport.h"
-#include "statistics/TGesamtstatistikDialog.h"
+#include "statistics/windows/OverallReport.h"
+#include "data/PrintTable.h"
+#include "data/SummaryLineModel.h"
+#include "statistics/windows/TGesamtReport.h"
+#include "statistics/windows/TGesamtstatistikDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

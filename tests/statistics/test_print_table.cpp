@@ -2,9 +2,9 @@
 #include "../ui/PdfText.h"
 
 #include "statistics/OverallListLine.h"
-#include "statistics/OverallReport.h"
-#include "statistics/PrintTable.h"
-#include "statistics/TGesamtReport.h"
+#include "statistics/windows/OverallReport.h"
+#include "data/PrintTable.h"
+#include "statistics/windows/TGesamtReport.h"
 
 #include <QDate>
 #include <QDir>

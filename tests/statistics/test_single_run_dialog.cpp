@@ -7,9 +7,9 @@
 #include "shell/ProgramSteps.h"
 #include "shell/options/Captions.h"
 #include "statistics/RunTypeText.h"
-#include "statistics/TEinzelstatistikDialog.h"
-#include "statistics/TReport.h"
-#include "statistics/TStatInfoDialog.h"
+#include "statistics/windows/TEinzelstatistikDialog.h"
+#include "statistics/windows/TReport.h"
+#include "statistics/windows/TStatInfoDialog.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
 

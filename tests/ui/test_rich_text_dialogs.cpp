@@ -3,7 +3,7 @@
 #include "DialogDriver.h"
 
 #include "shell/ProgramState.h"
-#include "statistics/TStatInfoDialog.h"
+#include "statistics/windows/TStatInfoDialog.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
 #include "ui/RichEditView.h"

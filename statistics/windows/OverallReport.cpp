@@ -1,4 +1,4 @@
-#include "statistics/OverallReport.h"
+#include "statistics/windows/OverallReport.h"
 
 #include <QCoreApplication>
 

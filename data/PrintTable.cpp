@@ -1,4 +1,4 @@
-#include "statistics/PrintTable.h"
+#include "data/PrintTable.h"
 
 #include "data/Windows1252.h"
 #include "statistics/OverallListLine.h"

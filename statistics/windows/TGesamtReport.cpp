@@ -1,4 +1,4 @@
-#include "statistics/TGesamtReport.h"
+#include "statistics/windows/TGesamtReport.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "statistics/SummaryLineModel.h"
+#include "data/SummaryLineModel.h"
 
 SummaryLineModel::SummaryLineModel(QObject *parent)
     : QAbstractTableModel(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistics/OverallReport.h"
+#include "statistics/windows/OverallReport.h"
 #include "ui/ReportPrinter.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "statistics/TReport.h"
+#include "statistics/windows/TReport.h"
 
 #include <QPainter>
 

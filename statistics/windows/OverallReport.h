@@ -4,7 +4,7 @@
 // 19.8 mm on every page (user file name, date and time of the current run, eight column
 // captions) and a detail band of 6.9 mm per record of the print table.
 
-#include "statistics/PrintTable.h"
+#include "data/PrintTable.h"
 #include "ui/PageLayout.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistics/SingleRunReportPage.h"
+#include "statistics/windows/SingleRunReportPage.h"
 #include "ui/ReportPrinter.h"
 
 // The printed single-run report: one page of labels. It keeps the texts of its last print

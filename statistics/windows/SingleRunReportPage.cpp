@@ -1,4 +1,4 @@
-#include "statistics/SingleRunReportPage.h"
+#include "statistics/windows/SingleRunReportPage.h"
 
 namespace {
 

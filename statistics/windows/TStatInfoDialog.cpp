@@ -1,4 +1,4 @@
-#include "statistics/TStatInfoDialog.h"
+#include "statistics/windows/TStatInfoDialog.h"
 
 #include "shell/ProgramState.h"
 #include "ui/PictureButton.h"

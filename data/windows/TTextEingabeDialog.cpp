@@ -1,4 +1,4 @@
-#include "data/TTextEingabeDialog.h"
+#include "data/windows/TTextEingabeDialog.h"
 
 #include "ui/DialogKeys.h"
 #include "ui/WidgetLook.h"

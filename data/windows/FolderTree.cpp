@@ -1,4 +1,4 @@
-#include "data/FolderTree.h"
+#include "data/windows/FolderTree.h"
 
 #include "ui/WindowMap.h"
 

@@ -1,4 +1,4 @@
-#include "data/TFilterDialog.h"
+#include "data/windows/TFilterDialog.h"
 
 #include "shell/ProgramState.h"
 #include "shell/UserHistory.h"

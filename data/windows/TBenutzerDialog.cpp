@@ -1,7 +1,7 @@
-#include "data/TBenutzerDialog.h"
+#include "data/windows/TBenutzerDialog.h"
 
-#include "data/FolderTree.h"
-#include "data/TTextEingabeDialog.h"
+#include "data/windows/FolderTree.h"
+#include "data/windows/TTextEingabeDialog.h"
 #include "data/UserDirectory.h"
 #include "shell/ProgramState.h"
 #include "ui/Meldungsfenster.h"

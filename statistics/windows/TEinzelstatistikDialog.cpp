@@ -1,9 +1,9 @@
-#include "statistics/TEinzelstatistikDialog.h"
+#include "statistics/windows/TEinzelstatistikDialog.h"
 
 #include "shell/ProgramState.h"
 #include "statistics/RunTypeText.h"
-#include "statistics/TReport.h"
-#include "statistics/TStatInfoDialog.h"
+#include "statistics/windows/TReport.h"
+#include "statistics/windows/TStatInfoDialog.h"
 #include "ui/DialogKeys.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/PictureButton.h"
