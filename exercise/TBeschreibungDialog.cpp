@@ -8,6 +8,7 @@
 #include "shell/FocusTimers.h"
 #include "shell/ProgramState.h"
 #include "ui/WindowMap.h"
+#include "ui/DialogAnswers.h"
 #include "ui/WidgetLook.h"
 #include "ui/WorkingAreaScreen.h"
 
@@ -18,12 +19,6 @@
 namespace {
 
 TBeschreibungDialog *s_current = nullptr;
-
-QList<int> &queuedAnswers()
-{
-    static QList<int> answers;
-    return answers;
-}
 
 QLabel *makeLabel(const QString &name, QWidget *parent, Qt::Alignment alignment)
 {
@@ -163,16 +158,7 @@ void TBeschreibungDialog::paintEvent(QPaintEvent *)
 
 int TBeschreibungDialog::exec()
 {
-    QList<int> &answers = queuedAnswers();
-    if (answers.isEmpty())
-        return QDialog::exec();
-    FormShow();
-    const int result = answers.takeFirst();
-    done(result);
-    return result;
-}
-
-void TBeschreibungDialog::answerNextWith(const QList<int> &results)
-{
-    queuedAnswers() = results;
+    if (DialogAnswers::answerQueued(*this, [this] { FormShow(); }))
+        return result();
+    return QDialog::exec();
 }

@@ -21,11 +21,9 @@ public:
     // A key for the screen: Space (32) closes it with 1.
     void startStep(int key);
 
+    // A test answer queued for it (DialogAnswers) closes it unseen, as a framed dialog.
     int exec() override;
     void done(int result) override;
-
-    // For tests: while answers are queued, exec() shows nothing and returns the next one.
-    static void answerNextWith(const QList<int> &results);
 
     QWidget *backpanel = nullptr;
     QLabel *label1 = nullptr;

@@ -1,11 +1,17 @@
 #include "ui/DialogAnswers.h"
 
+#include <QDialog>
 #include <QList>
 
 namespace {
 
+struct Answer {
+    int result = 0;
+    DialogAnswers::Fill fill;
+};
+
 struct Queued {
-    QList<std::pair<QString, DialogAnswers::Answer>> answers;
+    QList<std::pair<QString, Answer>> answers;
     QStringList asked;
 };
 
@@ -39,14 +45,19 @@ void reset()
     queued() = Queued();
 }
 
-bool take(const QString &dialogName, Answer &answer)
+bool answerQueued(QDialog &dialog, const std::function<void()> &showTexts)
 {
     Queued &q = queued();
+    const QString name = dialog.objectName();
     for (qsizetype i = 0; i < q.answers.size(); ++i) {
-        if (q.answers[i].first != dialogName)
+        if (q.answers[i].first != name)
             continue;
-        answer = q.answers.takeAt(i).second;
-        q.asked.append(dialogName);
+        const Answer answer = q.answers.takeAt(i).second;
+        q.asked.append(name);
+        showTexts();
+        if (answer.fill)
+            answer.fill(dialog);
+        dialog.done(answer.result);
         return true;
     }
     return false;

@@ -7,9 +7,10 @@
 
 class QDialog;
 
-// For tests: the next exec() of a framed dialog (TOwnFenster) with a queued answer shows
-// nothing. The dialog sets its texts as on a show, `fill` then sets its controls as a
-// participant would (optional), and exec() ends with `result` like done(result).
+// For tests: the next exec() of a framed dialog (TOwnFenster) or of the instruction screen
+// with a queued answer shows nothing. The dialog sets its texts as on a show, `fill` then sets
+// its controls as a participant would (optional), and exec() ends with `result` like
+// done(result).
 // Answers are taken in the order they were queued, each by the dialog it names.
 namespace DialogAnswers {
 using Fill = std::function<void(QDialog &)>;
@@ -19,10 +20,8 @@ bool pending();
 QStringList asked();
 void reset();
 
-// Used by TOwnFenster::exec: takes the first queued answer for `dialogName`, if any.
-struct Answer {
-    int result = 0;
-    Fill fill;
-};
-bool take(const QString &dialogName, Answer &answer);
+// Used by the exec() of the dialogs that can be answered so: when an answer is queued for
+// `dialog` (by its objectName), runs `showTexts`, the answer's fill and done(result), and
+// returns true; otherwise returns false and the dialog is shown as usual.
+bool answerQueued(QDialog &dialog, const std::function<void()> &showTexts);
 } // namespace DialogAnswers

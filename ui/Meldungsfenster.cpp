@@ -34,11 +34,6 @@ void setNext(const QList<int> &answers)
     queued().answers = answers;
 }
 
-bool pending()
-{
-    return !queued().answers.isEmpty();
-}
-
 QStringList askedTexts()
 {
     return queued().asked;

@@ -12,7 +12,6 @@ int Meldungsfenster(const QString &text, const QString &title, bool yesNo, bool 
 // every text asked while answers are queued is kept in askedTexts() (in order).
 namespace MeldungsfensterAnswers {
 void setNext(const QList<int> &answers);
-bool pending();
 QStringList askedTexts();
 void reset();
 } // namespace MeldungsfensterAnswers

@@ -63,14 +63,9 @@ QFont TOwnFenster::titleFont() const
 
 int TOwnFenster::exec()
 {
-    DialogAnswers::Answer answer;
-    if (!DialogAnswers::take(objectName(), answer))
-        return QDialog::exec();
-    FormShow();
-    if (answer.fill)
-        answer.fill(*this);
-    done(answer.result);
-    return result();
+    if (DialogAnswers::answerQueued(*this, [this] { FormShow(); }))
+        return result();
+    return QDialog::exec();
 }
 
 void TOwnFenster::reject()

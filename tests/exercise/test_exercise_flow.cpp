@@ -40,7 +40,7 @@ void prepare(int version, int trials)
         versions[version - 1]->setChecked(true);
         settings.Durchspin->setValue(trials);
     });
-    TBeschreibungDialog::answerNextWith({1});
+    DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 1);
 }
 
 RunResult previousRun()

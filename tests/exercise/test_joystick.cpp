@@ -302,7 +302,7 @@ void TestJoystick::runStartedAndAnsweredWithTheStick()
 void TestJoystick::heldStickKeepsNextPictureBack()
 {
     prepareRun(4);
-    TBeschreibungDialog::answerNextWith({1});
+    DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 1);
     int stage = 0;
     QElapsedTimer since;
     int trialWhileHeld = 0;

@@ -6,6 +6,7 @@
 #include "exercise/SettingsCorrection.h"
 #include "exercise/TBeschreibungDialog.h"
 #include "exercise/TParameterDialog.h"
+#include "ui/DialogAnswers.h"
 #include "ui/Meldungsfenster.h"
 #include "ui/NumberEdit.h"
 #include "ui/PictureButton.h"
@@ -45,7 +46,7 @@ private slots:
     void init()
     {
         MeldungsfensterAnswers::reset();
-        TBeschreibungDialog::answerNextWith({});
+        DialogAnswers::reset();
         programState().session.runSettings = RunSettings();
         resetDialog(parameterDialog());
     }
@@ -313,7 +314,7 @@ private slots:
     void choicesKeptAcrossGroups()
     {
         TParameterDialog &d = parameterDialog();
-        TBeschreibungDialog::answerNextWith({2});
+        DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
         runModal(d, [&] { runExerciseFlow(nullptr, 1); return 0; }, [&] {
             QTest::mouseClick(d.VersionRadio3, Qt::LeftButton, {}, QPoint(8, 10));
             QTest::mouseClick(d.PosRadio2, Qt::LeftButton, {}, QPoint(8, 10));
@@ -328,7 +329,7 @@ private slots:
                  (QList<int>{expected.group, expected.version, expected.timeLimitMs, expected.trialCount,
                              expected.feedbackMode, expected.positionMode}));
 
-        TBeschreibungDialog::answerNextWith({2});
+        DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
         bool version3 = false, random = false, acoustic = false;
         runModal(d, [&] { runExerciseFlow(nullptr, 2); return 0; }, [&] {
             version3 = d.VersionRadio3->isChecked();
