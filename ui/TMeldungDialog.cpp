@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 
 namespace {
 
@@ -155,9 +154,5 @@ bool TMeldungDialog::keyPreview(QKeyEvent *event)
 
 TMeldungDialog &meldungDialog()
 {
-    // Lives to the end of the program, like every long-lived dialog.
-    static QPointer<TMeldungDialog> box;
-    if (!box)
-        box = new TMeldungDialog;
-    return *box;
+    return longLivedDialog<TMeldungDialog>();
 }
