@@ -16,12 +16,12 @@ ExternalProject_Add(tavok_fuzz
 file(MAKE_DIRECTORY ${tavok_fuzz_dir}/corpus ${tavok_fuzz_dir}/artifacts)
 add_test(NAME fuzz_statsfile
   COMMAND ${tavok_fuzz_dir}/fuzz_statsfile -max_total_time=30 -timeout=10 -rss_limit_mb=2048
-          -artifact_prefix=${tavok_fuzz_dir}/artifacts/ ${tavok_fuzz_dir}/corpus ${CMAKE_SOURCE_DIR}/tests/data/fixtures)
+          -artifact_prefix=${tavok_fuzz_dir}/artifacts/ ${tavok_fuzz_dir}/corpus ${CMAKE_SOURCE_DIR}/tests/fixtures)
 set_tests_properties(fuzz_statsfile PROPERTIES LABELS fuzz TIMEOUT 180)
 
 # The rich-text reader, seeded with the program's own texts.
 file(MAKE_DIRECTORY ${tavok_fuzz_dir}/corpus-richtext)
 add_test(NAME fuzz_richtext
   COMMAND ${tavok_fuzz_dir}/fuzz_richtext -max_total_time=30 -timeout=10 -rss_limit_mb=2048 -max_len=65536
-          -artifact_prefix=${tavok_fuzz_dir}/artifacts/richtext- ${tavok_fuzz_dir}/corpus-richtext ${CMAKE_SOURCE_DIR}/data/texts)
+          -artifact_prefix=${tavok_fuzz_dir}/artifacts/richtext- ${tavok_fuzz_dir}/corpus-richtext ${CMAKE_SOURCE_DIR}/texts)
 set_tests_properties(fuzz_richtext PROPERTIES LABELS fuzz TIMEOUT 180)

@@ -2,7 +2,7 @@
 // makes them rich text, into a document; its plain text is then taken once, so every block
 // the reader made is walked.
 
-#include "ui/RichTextReader.h"
+#include "core/files/RichTextReader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -4,9 +4,9 @@
 // in block mode (first, second and a block past the end). The first block is then written
 // again and read back: what the reader takes from a file must survive a save unchanged.
 
-#include "data/UserStatisticsFile.h"
-#include "data/Windows1252.h"
-#include "statistics/WordTables.h"
+#include "core/files/UserStatisticsFile.h"
+#include "core/files/Windows1252.h"
+#include "core/statistics/WordTables.h"
 
 #include <QBuffer>
 

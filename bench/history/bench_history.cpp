@@ -8,13 +8,13 @@
 #include "BestOf.h"
 #include "UserFileGenerator.h"
 
-#include "data/windows/TFilterDialog.h"
-#include "shell/ProgramState.h"
-#include "shell/ProgramSteps.h"
-#include "shell/UserHistory.h"
-#include "statistics/WordTables.h"
-#include "data/SummaryLineModel.h"
-#include "statistics/windows/TGesamtstatistikDialog.h"
+#include "gui/statistics/TFilterDialog.h"
+#include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+#include "app/UserHistory.h"
+#include "core/statistics/WordTables.h"
+#include "core/files/SummaryLineModel.h"
+#include "gui/statistics/TGesamtstatistikDialog.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -5,7 +5,7 @@
 // the reader's stamp minus the move (what a reaction time measured from the stamp can be
 // late by) and the arrival of the signal on the user-interface thread minus the move.
 // Then the process's CPU time is read over seconds of a still stick.
-#include "data/JoystickDevice.h"
+#include "core/devices/JoystickDevice.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -3,8 +3,8 @@
 // the first play, as the data module does at start-up; the opening is timed on its own.
 //
 //     bench_sound_play [repeats]      (default 10 plays)
-#include "data/ErrorSound.h"
-#include "data/SoundPlayer.h"
+#include "core/devices/ErrorSound.h"
+#include "core/devices/SoundPlayer.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "UserFileGenerator.h"
 
-#include "data/UserStatisticsFile.h"
+#include "core/files/UserStatisticsFile.h"
 
 #include <QDate>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "BestOf.h"
 #include "UserFileGenerator.h"
 
-#include "data/UserStatisticsFile.h"
-#include "statistics/WordTables.h"
+#include "core/files/UserStatisticsFile.h"
+#include "core/statistics/WordTables.h"
 
 #include <QCoreApplication>
 #include <QDir>

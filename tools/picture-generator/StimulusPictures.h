@@ -2,7 +2,7 @@
 
 #include "PictureClass.h"
 
-#include "data/PictureItems.h"
+#include "core/pictures/PictureItems.h"
 
 #include <QImage>
 #include <QList>

@@ -12,7 +12,7 @@
 #include "SplashPicture.h"
 #include "StimulusPictures.h"
 
-#include "data/BmlFile.h"
+#include "core/pictures/BmlFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "StatsCsv.h"
 
-#include "data/UserStatisticsFile.h"
-#include "statistics/RunEvaluation.h"
+#include "core/files/UserStatisticsFile.h"
+#include "core/statistics/RunEvaluation.h"
 
 #include <QDate>
 #include <QFileInfo>

@@ -11,9 +11,9 @@
 #include "StatsArguments.h"
 #include "StatsCsv.h"
 
-#include "data/UserStatisticsFile.h"
-#include "shell/options/Language.h"
-#include "statistics/WordTables.h"
+#include "core/files/UserStatisticsFile.h"
+#include "core/files/Language.h"
+#include "core/statistics/WordTables.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,101 @@
+#include "app/ProgramSteps.h"
+
+#include "core/pictures/ScreenClass.h"
+#include "core/pictures/TDaten.h"
+#include "core/files/UserStatisticsFile.h"
+#include "app/ProgramState.h"
+#include "core/files/Language.h"
+#include "core/files/OptionsFile.h"
+#include "core/statistics/RunTypeText.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+// The hourglass while a file is read, when there is a screen to show it on.
+class WaitCursor {
+public:
+    WaitCursor()
+        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_shown;
+};
+
+int keepSaved(int result)
+{
+    if (result == 0)
+        programState().session.runUnsaved = false;
+    return result;
+}
+
+} // namespace
+
+void LoadLanguage()
+{
+    ProgramEnvironment &env = programState().env;
+    env.Language = readLanguageFile(env.ProgramFolder);
+}
+
+void SetWordTables()
+{
+    programState().env.words = makeWordTables();
+}
+
+void LoadOptionen()
+{
+    ProgramState &state = programState();
+    state.options = readOptionsFile(state.env.BasisPfad + optionsFileName());
+}
+
+void SaveOptionen()
+{
+    const ProgramState &state = programState();
+    writeOptionsFile(state.env.BasisPfad + optionsFileName(), state.options);
+}
+
+bool LoadGraphics()
+{
+    const ProgramEnvironment &env = programState().env;
+    return daten().LoadGraphics(env.ProgramFolder, screenClass(env.ScreenWidth), env.english());
+}
+
+void ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list, const QString &today)
+{
+    const WaitCursor waitCursor;
+    ProgramState &state = programState();
+    const std::optional<RunBlocksRead> read =
+        readRunBlocksFile(path, blockNumber, todayFilter, today, state.env.words, list, state.session.lastRun);
+    if (!read)
+        return;
+    state.session.lastRun = read->lastRun;
+    state.session.runCount = read->runCount;
+}
+
+int AppendRunBlock(const QString &path)
+{
+    return keepSaved(appendRunBlock(path, programState().session.lastRun));
+}
+
+int AppendRunBlock(QFile &file)
+{
+    return keepSaved(appendRunBlock(file, programState().session.lastRun));
+}
+
+QString RunTypeText(const RunResult &run)
+{
+    return RunTypeText(run, programState().env.words);
+}

@@ -1,0 +1,44 @@
+#include "app/UserHistory.h"
+
+#include "core/files/UserStatisticsFile.h"
+#include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+
+#include <QDate>
+#include <QFile>
+#include <QCursor>
+#include <QGuiApplication>
+
+QString currentUserFilePath()
+{
+    const SessionState &session = programState().session;
+    return session.UserFolder + session.UserFileName;
+}
+
+void readUserRunList(bool todayFilter, SummaryLineSink *list)
+{
+    ReadRunBlocks(0, todayFilter, currentUserFilePath(), list);
+}
+
+void loadUserRun(int n)
+{
+    ReadRunBlocks(n, false, currentUserFilePath(), nullptr);
+}
+
+QList<ChartBar> readUserProgressChart(int typeIndex, int versionIndex)
+{
+    SessionState &session = programState().session;
+    QFile file(currentUserFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ChartSelection selection{typeIndex, versionIndex, session.todayOnly,
+                                   QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+    ProgressChart chart = readProgressChart(file, session.runCount, selection);
+    QGuiApplication::restoreOverrideCursor();
+    if (chart.readRuns > 0) {
+        session.lastRun = std::move(chart.lastRun);
+        session.runCount = chart.readRuns;
+    }
+    return chart.bars;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The current user's statistics file as the overall statistics and the progress chart read it:
+// the one place where they meet the file's reader and the program-wide run state.
+
+#include "core/files/ProgressChart.h"
+
+class SummaryLineSink;
+
+// UserFolder + UserFileName.
+QString currentUserFilePath();
+
+// List mode: the list gets one line per run (only today's with todayFilter); runCount and
+// lastRun follow the reader. A missing file changes nothing.
+void readUserRunList(bool todayFilter, SummaryLineSink *list);
+
+// Block mode: run n of the file is evaluated into lastRun; runCount becomes n (or the number of
+// runs when the file holds fewer).
+void loadUserRun(int n);
+
+// The bars of the progress chart for runs 1..runCount of the file, in one pass. Leaves in
+// lastRun the last run read and in runCount its number, as loading the runs one by one would;
+// a missing file changes nothing and gives no bars.
+QList<ChartBar> readUserProgressChart(int typeIndex, int versionIndex);

@@ -1,0 +1,74 @@
+#include "core/devices/SoundPlayer.h"
+
+#include "core/devices/ErrorSound.h"
+
+#include <SDL.h>
+
+SoundPlayer &SoundPlayer::instance()
+{
+    static SoundPlayer player;
+    return player;
+}
+
+bool SoundPlayer::open()
+{
+    if (m_device != 0)
+        return true;
+    if (m_failed)
+        return false;
+
+    // SDL must not take over Ctrl+C and SIGTERM from the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Audio on its own: a failure here must not touch the joystick subsystem.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        m_failed = true;
+        return false;
+    }
+    m_audioInitialised = true;
+
+    SDL_AudioSpec wanted{};
+    wanted.freq = ErrorSound::SampleRate;
+    wanted.format = AUDIO_S16LSB;
+    wanted.channels = Uint8(ErrorSound::Channels);
+    wanted.samples = 1024;
+    wanted.callback = nullptr; // queued audio
+    // No allowed changes: SDL converts to whatever the hardware wants.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_audioInitialised = false;
+        m_failed = true;
+        return false;
+    }
+    m_device = device;
+    return true;
+}
+
+bool SoundPlayer::play(const QByteArray &pcm)
+{
+    if (pcm.isEmpty() || m_device == 0)
+        return false;
+    SDL_ClearQueuedAudio(m_device);
+    if (SDL_QueueAudio(m_device, pcm.constData(), Uint32(pcm.size())) != 0)
+        return false;
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+quint32 SoundPlayer::queuedBytes() const
+{
+    return m_device != 0 ? SDL_GetQueuedAudioSize(m_device) : 0;
+}
+
+void SoundPlayer::shutdown()
+{
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+        m_device = 0;
+    }
+    if (m_audioInitialised) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_audioInitialised = false;
+    }
+    m_failed = false;
+}

@@ -1,0 +1,37 @@
+#include "core/files/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+
+int languageFromFirstLine(const QByteArray &line)
+{
+    const QByteArray word = line.trimmed().toLower();
+    if (word.size() >= 3 && word.contains("eng"))
+        return English;
+    return German;
+}
+
+int readLanguageFile(const QString &programFolder)
+{
+    QFile file(programFolder + QStringLiteral("DATA/sprache.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return German;
+    QByteArray line = file.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return languageFromFirstLine(line);
+}
+
+void installEnglishTranslators(QCoreApplication &app)
+{
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString &name : files) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(name, QStringLiteral(":/i18n")))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/files/OptionsRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The name of the options file inside BasisPfad.
+QString optionsFileName();
+
+// The 8 bytes of the file: useJoystick, reserved, each 32-bit little-endian.
+QByteArray encodeOptions(const OptionsRecord &options);
+// The record in the first 8 bytes; the defaults when there are fewer.
+OptionsRecord decodeOptions(const QByteArray &bytes);
+
+// The record stored at path; the defaults when it cannot be read or is shorter than 8 bytes.
+OptionsRecord readOptionsFile(const QString &path);
+// Replaces the file at path by exactly 8 bytes. False when the file could not be written;
+// the previous file is then left as it was.
+bool writeOptionsFile(const QString &path, const OptionsRecord &options);

@@ -1,0 +1,83 @@
+#include "core/files/UserDirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace UserDirectory {
+
+namespace {
+
+const QString Extension = QStringLiteral(".dat");
+
+} // namespace
+
+QString withTrailingSeparator(const QString &folder)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QStringList userFileNames(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList names;
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &entry : entries) {
+        if (entry.endsWith(Extension, Qt::CaseInsensitive))
+            names.append(entry);
+    }
+    return names;
+}
+
+QString userName(const QString &fileName)
+{
+    return fileName.chopped(qMin(qsizetype(4), fileName.size()));
+}
+
+bool isSafeUserName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+Creation createUser(const QString &folder, const QString &name)
+{
+    if (!isSafeUserName(name))
+        return Creation::Failed;
+    const QString fileName = name + Extension;
+    // The files are shared with systems whose file names ignore letter case: Anna.DAT is Anna.
+    const QStringList taken = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (taken.contains(fileName, Qt::CaseInsensitive))
+        return Creation::Exists;
+    const QString path = withTrailingSeparator(folder) + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Creation::Failed;
+    file.close();
+    return Creation::Created;
+}
+
+bool deleteUser(const QString &folder, const QString &fileName)
+{
+    return QFile::remove(withTrailingSeparator(folder) + fileName);
+}
+
+QString freeFolderName(const QString &parent, const QString &base)
+{
+    const QDir dir(parent);
+    QString name = base;
+    for (int n = 2; dir.exists(name) || QFileInfo(dir.filePath(name)).isSymLink(); ++n)
+        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    return name;
+}
+
+} // namespace UserDirectory

@@ -1,0 +1,356 @@
+#include "core/files/UserStatisticsFile.h"
+
+#include "core/files/Windows1252.h"
+#include "core/statistics/RunEvaluation.h"
+#include "core/statistics/RunTypeText.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <limits>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int KeyLength = 8;
+constexpr int ValueOffset = KeyLength + 1; // the value field starts at the 10th character
+constexpr int ValueWidth = 20;
+constexpr int TrialFieldWidth = 10;
+constexpr int TrialLineLength = 4 * TrialFieldWidth;
+constexpr qsizetype ReadChunk = 64 * 1024;
+
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+const QByteArray BlockStartKey = QByteArrayLiteral("$ prname");
+const QByteArray BlockEndKey = QByteArrayLiteral("$ eodata");
+const QByteArray EndLine = QByteArrayLiteral("$ eodata ");
+
+const std::array<QByteArray, 9> HeaderKeys = {
+    QByteArrayLiteral("$ prname"), QByteArrayLiteral("$ svdate"), QByteArrayLiteral("$ svtime"),
+    QByteArrayLiteral("$ prtkey"), QByteArrayLiteral("$ info 1"), QByteArrayLiteral("$ info 2"),
+    QByteArrayLiteral("$ info 3"), QByteArrayLiteral("$ info 4"), QByteArrayLiteral("$ info 5"),
+};
+
+std::array<QString *, 9> headerFields(RunResult &run)
+{
+    return {&run.prname, &run.svdate, &run.svtime, &run.prtkey, &run.info1,
+            &run.info2,  &run.info3,  &run.info4,  &run.info5};
+}
+
+std::array<const QString *, 9> headerFields(const RunResult &run)
+{
+    return {&run.prname, &run.svdate, &run.svtime, &run.prtkey, &run.info1,
+            &run.info2,  &run.info3,  &run.info4,  &run.info5};
+}
+
+void appendHeaderLine(QByteArray &out, const QByteArray &key, const QString &value)
+{
+    QString text = value;
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    out += key;
+    out += ' ';
+    out += Windows1252::encode(text).left(ValueWidth).rightJustified(ValueWidth, ' ');
+    out += LineEnd;
+}
+
+void appendTrialField(QByteArray &out, std::int32_t value)
+{
+    // The widest 32-bit value that fits 10 characters with its sign.
+    constexpr std::int32_t Lowest = -999'999'999;
+    out += QByteArray::number(std::max(value, Lowest)).rightJustified(TrialFieldWidth, ' ');
+}
+
+// A whole number in the 32-bit range, with an optional sign; nothing else around it.
+bool parseInt32(QByteArrayView text, std::int32_t &value)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    if (i == text.size())
+        return false;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch < '0' || ch > '9')
+            return false;
+        magnitude = magnitude * 10 + (ch - '0');
+        if (magnitude > std::int64_t(1) << 31)
+            return false;
+    }
+    const std::int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = std::int32_t(signedValue);
+    return true;
+}
+
+QString headerValue(QByteArrayView line)
+{
+    if (line.size() <= ValueOffset)
+        return {};
+    const QByteArrayView value = line.sliced(ValueOffset).trimmed();
+    return Windows1252::decode(value.first(std::min<qsizetype>(value.size(), ValueWidth)));
+}
+
+bool isMarkerKey(const QString &prtkey)
+{
+    return prtkey == u"\\" || prtkey == u"/";
+}
+
+QString todayText()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+bool syncToDisk(QFile &file)
+{
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    if (::fsync(file.handle()) == 0)
+        return true;
+    return errno == EINVAL; // a file that cannot be synced (no storage behind it)
+#endif
+}
+
+// Appends block to the end of file, or leaves the file at its old length.
+bool appendAllOrNothing(QFile &file, QByteArray block)
+{
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered | QIODevice::ExistingOnly))
+        return false;
+    const qint64 oldSize = file.size();
+
+    // A file that does not end with a line end (damaged, or edited by hand) would glue the
+    // block's first line to its last one, and the block would be lost to the reader.
+    if (oldSize > 0) {
+        char last = '\n';
+        if (!file.seek(oldSize - 1) || !file.getChar(&last)) {
+            file.close();
+            return false;
+        }
+        if (last != '\n')
+            block.prepend(LineEnd);
+    }
+
+    bool ok = file.write(block) == block.size();
+    ok = ok && file.flush();
+    ok = ok && syncToDisk(file);
+    if (!ok) {
+        file.resize(oldSize);
+        syncToDisk(file);
+    }
+    file.close();
+    return ok;
+}
+
+} // namespace
+
+QByteArray runBlockBytes(const RunResult &run)
+{
+    const int count = std::clamp<int>(run.trialCount, 0, MaxTrials);
+    QByteArray out;
+    out.reserve(9 * 31 + count * (TrialLineLength + 2) + 11);
+    const auto values = headerFields(run);
+    for (std::size_t i = 0; i < HeaderKeys.size(); ++i)
+        appendHeaderLine(out, HeaderKeys[i], *values[i]);
+    for (int i = 0; i < count; ++i) {
+        const TrialRecord &trial = run.trials[i];
+        if (trial.correctValue <= 0)
+            continue;
+        appendTrialField(out, trial.correctValue);
+        appendTrialField(out, trial.givenValue);
+        appendTrialField(out, trial.reactionTimeMs);
+        appendTrialField(out, trial.otherValue);
+        out += LineEnd;
+    }
+    out += EndLine;
+    out += LineEnd;
+    return out;
+}
+
+int appendRunBlock(const QString &path, const RunResult &run)
+{
+    QFile file(path);
+    return appendRunBlock(file, run);
+}
+
+int appendRunBlock(QFile &file, const RunResult &run)
+{
+    // A folder of that name is no statistics file either.
+    if (!QFileInfo(file.fileName()).isFile())
+        return -2;
+    if (!appendAllOrNothing(file, runBlockBytes(run)))
+        return -1;
+    return 0;
+}
+
+QString summaryLine(int blockNumber, const RunResult &run, const WordTables &words)
+{
+    const StatisticsColumn &all = run.statistics.columns[0];
+    return QStringList{QString::number(blockNumber), run.svdate, RunTypeText(run, words),
+                       QString::number(run.trialCount), QString::number(all.correct),
+                       QString::number(all.meanCorrectMs), QString::number(all.sdCorrectMs),
+                       QString::number(all.incorrect), QString::number(all.interference)}
+        .join(u';');
+}
+
+QString placeholderLine(const QString &prtkey)
+{
+    QString text;
+    if (prtkey == u"\\")
+        text = QCoreApplication::translate("UserStatisticsFile", "Datenfehler");
+    else if (prtkey == u"/")
+        text = QCoreApplication::translate("UserStatisticsFile", "Keine Daten vorhanden");
+    else
+        text = QCoreApplication::translate("UserStatisticsFile", "Unbekannt");
+    return QStringLiteral("-;-;") + text + QStringLiteral(";0;0;0;0;0;0");
+}
+
+QString dataErrorLine()
+{
+    return QCoreApplication::translate("UserStatisticsFile", "Datenfehler");
+}
+
+RunBlockReader::RunBlockReader(QIODevice &device)
+    : m_device(device)
+{
+}
+
+// The next line without its LF and a CR before it. The view stays valid until the next call.
+bool RunBlockReader::readLine(QByteArrayView &line)
+{
+    for (;;) {
+        const qsizetype newline = m_buffer.indexOf('\n', m_pos);
+        if (newline >= 0) {
+            qsizetype end = newline;
+            if (end > m_pos && m_buffer[end - 1] == '\r')
+                --end;
+            line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
+            m_pos = newline + 1;
+            return true;
+        }
+        if (m_eof) {
+            if (m_pos >= m_buffer.size())
+                return false;
+            qsizetype end = m_buffer.size();
+            if (m_buffer[end - 1] == '\r')
+                --end;
+            line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
+            m_pos = m_buffer.size();
+            return true;
+        }
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+        // Small files are read in one piece of their own size.
+        const qint64 want = m_device.isSequential() ? ReadChunk : std::clamp<qint64>(m_device.bytesAvailable(), 1, ReadChunk);
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + want);
+        const qint64 got = m_device.read(m_buffer.data() + kept, want);
+        m_buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got <= 0)
+            m_eof = true;
+    }
+}
+
+RunBlockReader::Item RunBlockReader::next(RunResult &run)
+{
+    QByteArrayView line;
+    if (!readLine(line))
+        return Item::End;
+    if (!line.contains(BlockStartKey))
+        return Item::StrayLine;
+
+    // The header: the first line by its key, the other eight by their position.
+    const auto fields = headerFields(run);
+    for (QString *field : fields)
+        field->clear();
+    run.prname = headerValue(line);
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (!readLine(line)) {
+            line = {};
+            break; // the file ends inside the header
+        }
+        *fields[i] = headerValue(line);
+    }
+
+    // The trials, up to the end line or the end of the file.
+    run.trialCount = 0;
+    run.trials = {};
+    while (readLine(line)) {
+        if (line.contains(BlockEndKey))
+            break;
+        if (line.size() != TrialLineLength || line.contains('$'))
+            continue;
+        if (run.trialCount == MaxTrials) {
+            m_dataError = true; // more trial lines than a run can hold
+            continue;
+        }
+        std::array<std::int32_t, 4> values{};
+        for (int f = 0; f < 4; ++f) {
+            if (!parseInt32(line.sliced(f * TrialFieldWidth, TrialFieldWidth).trimmed(), values[f])) {
+                values[f] = 0;
+                m_dataError = true;
+            }
+        }
+        run.trials[run.trialCount++] = {values[0], values[1], values[2], values[3]};
+    }
+    return Item::Block;
+}
+
+RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
+                            const WordTables &words, SummaryLineSink *list, const RunResult &previous)
+{
+    RunBlocksRead read{previous};
+    RunResult &run = read.lastRun;
+    const bool listMode = blockNumber <= 0;
+    SummaryLineSink *sink = listMode ? list : nullptr;
+
+    if (sink)
+        sink->clear();
+
+    RunBlockReader reader(device);
+    for (;;) {
+        const RunBlockReader::Item item = reader.next(run);
+        if (item == RunBlockReader::Item::End)
+            break;
+        if (item == RunBlockReader::Item::Block) {
+            ++read.runCount;
+            evaluateRun(run);
+            if (sink) {
+                if (isMarkerKey(run.prtkey)) {
+                    if (!todayFilter)
+                        sink->addLine(placeholderLine(run.prtkey));
+                } else if (!todayFilter || run.svdate == today) {
+                    sink->addLine(reader.dataError() ? dataErrorLine() : summaryLine(read.runCount, run, words));
+                }
+            }
+            if (!listMode && read.runCount == blockNumber)
+                break;
+        } else if (sink && !todayFilter) {
+            sink->addLine(placeholderLine(run.prtkey));
+        }
+    }
+    read.dataError = reader.dataError();
+    return read;
+}
+
+std::optional<RunBlocksRead> readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter,
+                                               const QString &today, const WordTables &words,
+                                               SummaryLineSink *list, const RunResult &previous)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, words, list,
+                         previous);
+}

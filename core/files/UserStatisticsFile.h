@@ -1,0 +1,114 @@
+#pragma once
+
+// The statistics file of one user: a text file (Windows-1252, CR LF) that grows by one
+// run block per saved run. A block is nine header lines of 29 characters ("$ prname",
+// "$ svdate", "$ svtime", "$ prtkey", "$ info 1" .. "$ info 5", a blank, the value
+// right-aligned in 20), one line of 40 characters per trial (correct value, given value,
+// reaction time, other value, each right-aligned in 10) and the end line "$ eodata ".
+
+#include "core/statistics/RunResult.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QFile;
+class QIODevice;
+struct WordTables;
+
+// Receives the lines of the overall statistics list from ReadRunBlocks.
+class SummaryLineSink {
+public:
+    virtual ~SummaryLineSink() = default;
+    virtual void clear() = 0;
+    virtual void addLine(const QString &line) = 0;
+};
+
+// A plain list of lines.
+class StringListSink : public SummaryLineSink {
+public:
+    QStringList lines;
+
+    void clear() override { lines.clear(); }
+    void addLine(const QString &line) override { lines.append(line); }
+};
+
+// The bytes of one run block exactly as they are appended. Header values longer than 20
+// characters are cut, line breaks inside them become blanks; trials whose correct value is
+// not above 0 are left out; a value below -999999999 is written as -999999999 so that every
+// field keeps its 10 characters.
+QByteArray runBlockBytes(const RunResult &run);
+
+// Appends the block of run to the file at path, all or nothing: the whole block goes out in
+// one write and is synced; on any error the file is cut back to its previous length.
+// 0: appended. -1: I/O error, the file as before. -2: no file of that name (nothing, or a folder), nothing written.
+int appendRunBlock(const QString &path, const RunResult &run);
+// The same through a given file object (its file name is the path).
+int appendRunBlock(QFile &file, const RunResult &run);
+
+// The line of the overall list for a block that has been read and evaluated:
+// number;svdate;type;trials;correct;mean;deviation;incorrect;interference
+QString summaryLine(int blockNumber, const RunResult &run, const WordTables &words);
+
+// "-;-;" text ";0;0;0;0;0;0" with the text for the given prtkey: "Datenfehler" for "\",
+// "Keine Daten vorhanden" for "/", otherwise "Unbekannt" (English when translated).
+QString placeholderLine(const QString &prtkey);
+
+// The data-error line: "Datenfehler" / "File error".
+QString dataErrorLine();
+
+// Reads the run blocks of a file one after another.
+class RunBlockReader {
+public:
+    enum class Item {
+        End,       // no more lines
+        Block,     // a block was read into the run given to next()
+        StrayLine, // a line outside any block
+    };
+
+    explicit RunBlockReader(QIODevice &device); // open for reading
+
+    // Reads the next block or stray line. For a block, the run's header texts, trialCount and
+    // trials are replaced (trials past trialCount are zero); its statistics are left alone.
+    // A block is taken up to its "$ eodata" line or the end of the file. Of more than 200 trial
+    // lines the first 200 are kept.
+    Item next(RunResult &run);
+
+    // Set once a trial field was no whole number or a block had more than 200 trial lines;
+    // stays set for the rest of the pass.
+    bool dataError() const { return m_dataError; }
+
+private:
+    bool readLine(QByteArrayView &line);
+
+    QIODevice &m_device;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    bool m_eof = false;
+    bool m_dataError = false;
+};
+
+// What a pass over a file found.
+struct RunBlocksRead {
+    RunResult lastRun;      // the last block read, evaluated; the run given to the pass when none
+    int runCount = 0;       // blocks read
+    bool dataError = false; // a damaged trial line or more than 200 trials in a block read
+};
+
+// Reads a statistics file from the start of device. blockNumber 0 is list mode: the list is
+// cleared and gets one line per block (with todayFilter only the blocks whose svdate is today,
+// and no placeholder lines). blockNumber n > 0 is block mode: reading stops after block n and
+// the list is left alone (it may be null). today is the date as "dd.mm.yyyy". Run types are
+// named with words. previous is the run known before the pass: lines outside blocks before
+// the first block get the placeholder for its key, and it is lastRun when no block is read.
+RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
+                            const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});
+
+// The same on the file at path; nothing (and the list untouched) when the file is missing or
+// cannot be opened. An empty today means the current date.
+std::optional<RunBlocksRead> readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter,
+                                               const QString &today, const WordTables &words,
+                                               SummaryLineSink *list, const RunResult &previous = {});

@@ -1,0 +1,33 @@
+#include "core/layout/InstructionScreenLayout.h"
+
+int instructionFontSize(int screenWidth)
+{
+    if (screenWidth <= 660)
+        return 12;
+    if (screenWidth <= 820)
+        return 16;
+    if (screenWidth <= 1060)
+        return 22;
+    return 26;
+}
+
+int startHintFontSize(int screenWidth)
+{
+    const int size = instructionFontSize(screenWidth);
+    return size - size / 4;
+}
+
+InstructionScreenLayout computeInstructionScreenLayout(int screenWidth, QSize client, int leftEdgeWidth,
+                                                       int rightEdgeWidth, int topEdgeHeight, int bottomEdgeHeight)
+{
+    InstructionScreenLayout l;
+    l.backpanel = QRect(leftEdgeWidth, topEdgeHeight, client.width() - leftEdgeWidth - rightEdgeWidth,
+                        client.height() - topEdgeHeight - bottomEdgeHeight);
+    const int w = l.backpanel.width();
+    const int h = l.backpanel.height();
+    l.label1 = QRect(70, 20, w - 140, h - 40);
+    l.label2 = QRect(10, h - 70, w - 20, 40);
+    l.label1PointSize = instructionFontSize(screenWidth);
+    l.label2PointSize = startHintFontSize(screenWidth);
+    return l;
+}

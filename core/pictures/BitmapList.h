@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/pictures/BmlFile.h"
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+
+#include <memory>
+
+// An ordered list of pictures addressed by a 0-based index. Loading replaces all items.
+//
+// A list can be filled from a checked picture list file (setEncoded) without decoding
+// it: each picture is decoded when it is first asked for, and decodeInBackground()
+// decodes the rest ahead on a worker thread. Sizes are known without decoding.
+class BitmapList {
+public:
+    BitmapList();
+    ~BitmapList();
+
+    int count() const;
+    bool isEmpty() const { return count() == 0; }
+
+    // Out-of-range indices give a null image / pixmap and an empty size. A picture that
+    // cannot be decoded gives a null image.
+    QImage image(int index) const;
+    QPixmap pixmap(int index) const; // converted once and cached; needs a QGuiApplication
+    QSize size(int index) const;
+    int width(int index) const { return size(index).width(); }
+    int height(int index) const { return size(index).height(); }
+
+    void setImages(QList<QImage> images);
+    void setEncoded(BmlFile::Index index);
+
+    // Decodes every picture not decoded yet on a worker thread and returns at once.
+    void decodeInBackground();
+    // True when every picture is decoded (or failed to decode).
+    bool allDecoded() const;
+    // Waits until every picture is decoded, decoding on this thread what the worker
+    // has not taken yet; then every image() and pixmap() call returns without decoding.
+    void waitDecoded() const;
+
+private:
+    struct Store;
+    std::shared_ptr<Store> m_store;
+    mutable QList<QPixmap> m_pixmaps;
+};

@@ -1,0 +1,46 @@
+#include "core/pictures/FrameTiling.h"
+
+#include "core/pictures/BitmapList.h"
+
+#include <QPainter>
+
+namespace {
+
+void tile(QList<FramePiece> &out, int item, QSize piece, QPoint start, bool horizontal, int length)
+{
+    const int step = horizontal ? piece.width() : piece.height();
+    if (piece.isEmpty())
+        return;
+    for (int pos = 0; pos < length; pos += step) {
+        const int part = std::min(step, length - pos);
+        if (horizontal)
+            out.append({item, QRect(start.x() + pos, start.y(), part, piece.height())});
+        else
+            out.append({item, QRect(start.x(), start.y() + pos, piece.width(), part)});
+    }
+}
+
+} // namespace
+
+QList<FramePiece> tiledFramePieces(QSize client, const BitmapList &list, const FramePieceItems &i)
+{
+    const int w = client.width();
+    const int h = client.height();
+    QList<FramePiece> pieces;
+    tile(pieces, i.topEdge, list.size(i.topEdge), {0, 0}, true, w);
+    tile(pieces, i.bottomEdge, list.size(i.bottomEdge), {0, h - list.height(i.bottomEdge)}, true, w);
+    tile(pieces, i.leftEdge, list.size(i.leftEdge), {0, 0}, false, h);
+    tile(pieces, i.rightEdge, list.size(i.rightEdge), {w - list.width(i.rightEdge), 0}, false, h);
+    pieces.append({i.topLeft, QRect(QPoint(0, 0), list.size(i.topLeft))});
+    pieces.append({i.topRight, QRect(QPoint(w - list.width(i.topRight), 0), list.size(i.topRight))});
+    pieces.append({i.bottomLeft, QRect(QPoint(0, h - list.height(i.bottomLeft)), list.size(i.bottomLeft))});
+    pieces.append({i.bottomRight, QRect(QPoint(w - list.width(i.bottomRight), h - list.height(i.bottomRight)),
+                                        list.size(i.bottomRight))});
+    return pieces;
+}
+
+void drawFramePieces(QPainter &painter, const BitmapList &list, const QList<FramePiece> &pieces)
+{
+    for (const FramePiece &piece : pieces)
+        painter.drawPixmap(piece.target.topLeft(), list.pixmap(piece.item), QRect(QPoint(0, 0), piece.target.size()));
+}

@@ -1,0 +1,64 @@
+#include "core/pictures/TDaten.h"
+
+#include "core/pictures/BmlFile.h"
+#include "core/pictures/ButtonFaces.h"
+#include "core/devices/ErrorSound.h"
+#include "core/devices/SoundPlayer.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int WaveHeaderSize = 44;
+
+} // namespace
+
+TDaten::TDaten()
+{
+    ButtonList.setImages(ButtonFaces::draw());
+    WaveFalsch = riffWave(ErrorSound::samples(), ErrorSound::SampleRate, ErrorSound::Channels,
+                          ErrorSound::BitsPerSample);
+    // Opened now, so that a wrong answer's sound starts without waiting for the device.
+    SoundPlayer::instance().open();
+}
+
+bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool english)
+{
+    const QString folder = programFolder + QStringLiteral("DATA/") + QString::number(screenClass) + QLatin1Char('/');
+    const QString prefix = english ? QStringLiteral("e") : QString();
+
+    // Checked whole, decoded later: the main screen decodes the few pictures it shows,
+    // a worker the rest, well before a run screen needs them.
+    BmlFile::Index haupt = BmlFile::indexFile(folder + prefix + QStringLiteral("haupt.bml"));
+    BmlFile::Index scheme;
+    if (haupt.ok())
+        scheme = BmlFile::indexFile(folder + prefix + QStringLiteral("scheme.bml"));
+
+    // A list with fewer items than the screens address counts as a broken file.
+    if (!haupt.ok() || !scheme.ok() || haupt.items.size() < HauptItemCount
+        || scheme.items.size() < SchemeItemCount) {
+        HauptBMListe.setImages({});
+        SchemeBMPliste.setImages({});
+        return false;
+    }
+    HauptBMListe.setEncoded(std::move(haupt));
+    SchemeBMPliste.setEncoded(std::move(scheme));
+    HauptBMListe.decodeInBackground();
+    return true;
+}
+
+QString TDaten::loadFailureText()
+{
+    return QCoreApplication::translate("TDaten", "Fehler beim Einlesen der Grafiken bzw. Sounds.");
+}
+
+void TDaten::playWaveFalsch()
+{
+    SoundPlayer::instance().play(WaveFalsch.mid(WaveHeaderSize));
+}
+
+TDaten &daten()
+{
+    static TDaten instance;
+    return instance;
+}

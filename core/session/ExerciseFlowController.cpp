@@ -1,0 +1,117 @@
+#include "core/session/ExerciseFlowController.h"
+
+#include "core/session/LastRunAppend.h"
+#include "core/files/UserDirectory.h"
+#include "core/exercise/TrialPlan.h"
+#include "core/statistics/RunEvaluation.h"
+
+namespace {
+
+constexpr int Yes = 6;
+
+// Hides the main buttons for its lifetime.
+class HiddenMainButtons {
+public:
+    explicit HiddenMainButtons(ExerciseFlowScreens &screens) : m_screens(screens)
+    {
+        m_screens.setMainButtonsVisible(false);
+    }
+    ~HiddenMainButtons() { m_screens.setMainButtonsVisible(true); }
+    HiddenMainButtons(const HiddenMainButtons &) = delete;
+    HiddenMainButtons &operator=(const HiddenMainButtons &) = delete;
+
+private:
+    ExerciseFlowScreens &m_screens;
+};
+
+} // namespace
+
+ExerciseFlowController::ExerciseFlowController(SessionState &session, const WordTables &words,
+                                               ExerciseFlowScreens &screens)
+    : m_session(session)
+    , m_words(words)
+    , m_screens(screens)
+{
+}
+
+void ExerciseFlowController::exercise(int group)
+{
+    HiddenMainButtons hidden(m_screens);
+
+    RunSettings chosen = m_session.runSettings;
+    chosen.group = group;
+    if (!m_screens.askRunSettings(chosen))
+        return;
+    chosen.group = group;
+    m_session.runSettings = chosen;
+
+    if (!m_screens.showInstructions(chosen))
+        return;
+
+    const QString typeLabel =
+        WordTables::at(m_words.AttributeNames, attendedAttribute({chosen.group, chosen.version}));
+    RunResult finished;
+    if (!m_screens.runExercise(chosen, typeLabel, finished))
+        return;
+    // The finished run is the one the program keeps, not yet in any file.
+    m_session.lastRun = finished;
+    m_session.runUnsaved = true;
+    afterRun();
+}
+
+void ExerciseFlowController::afterRun()
+{
+    evaluateRun(m_session.lastRun);
+    m_screens.showRunStatistics();
+    saveLastRun();
+}
+
+void ExerciseFlowController::saveLastRun()
+{
+    if (m_session.UserFileName.isEmpty()) {
+        const int answer = m_screens.message(
+            tr("Es ist noch kein Benutzer angemeldet. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, "
+               "damit die Daten gespeichert werden können?"),
+            QStringLiteral("info"), true, true, 8);
+        if (answer == Yes)
+            openUser();
+    }
+    if (m_session.UserFileName.isEmpty() || !m_session.runUnsaved)
+        return;
+    if (appendLastRun(m_session) != 0)
+        m_screens.message(tr("Fehler beim Speichern der Statistik."), tr("Hinweis"), false, true, 4);
+}
+
+void ExerciseFlowController::showLastRun()
+{
+    if (m_session.lastRun.trialCount < 1) {
+        m_screens.message(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false,
+                          true, 4);
+        return;
+    }
+    m_screens.showRunStatistics();
+    saveLastRun();
+}
+
+bool ExerciseFlowController::openUser()
+{
+    m_session.DialogFolder = m_session.UserFolder;
+    m_session.DialogFileName = m_session.UserFileName;
+    if (!m_screens.chooseUser())
+        return false;
+    m_session.UserFolder = m_session.DialogFolder;
+    m_session.UserFileName = m_session.DialogFileName;
+    m_screens.message(openedText(m_session.UserFileName), tr("Hinweis"), false, true, 6);
+    return true;
+}
+
+void ExerciseFlowController::openUserFromMainScreen()
+{
+    if (openUser())
+        m_session.lastRun.trialCount = 0;
+}
+
+QString ExerciseFlowController::openedText(const QString &userFileName)
+{
+    return tr("Die Datei \"%1\" wurde geöffnet.").arg(UserDirectory::userName(userFileName));
+}

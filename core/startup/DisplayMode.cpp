@@ -1,0 +1,37 @@
+#include "core/startup/DisplayMode.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+bool fullScreenSwitch(bool windowed, QSize screen, int depth)
+{
+    if (windowed)
+        return false;
+    return !(screen == QSize(1024, 768) && depth >= 15);
+}
+
+QString colourDepthWarning(int depth)
+{
+    if (depth >= 15)
+        return {};
+    const QString colours = depth >= 8 ? QStringLiteral("256") : QStringLiteral("16");
+    return QCoreApplication::translate(
+               "THaupt",
+               "WICHTIGER HINWEIS:\n\n"
+               "Dieses Programm benötigt eine Windows-Farbtiefe von mindestens 15 Bit (32000 Farben).\n"
+               "Ihr System ist momentan nur für die Darstellung von %1 Farben konfiguriert.\n\n"
+               "Bitte erhöhen Sie die Farbtiefe von Windows über \"Systemsteuerung/Anzeige\".\n"
+               "Das Programm wird bis dahin in Fehlfarben dargestellt.")
+        .arg(colours);
+}
+
+WorkingAreaFit fitWorkingArea(QSize working, QSize screen)
+{
+    WorkingAreaFit fit;
+    if (working.isEmpty() || screen.isEmpty())
+        return fit;
+    fit.scale = std::min(double(screen.width()) / working.width(), double(screen.height()) / working.height());
+    fit.left = int((screen.width() / fit.scale - working.width()) / 2);
+    fit.top = int((screen.height() / fit.scale - working.height()) / 2);
+    return fit;
+}

@@ -1,0 +1,113 @@
+#include "gui/common/ReportPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#ifdef TAVOK_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
+namespace {
+
+bool paintPages(QPrinter &printer, const PrintJob &job)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int i = 0; i < job.pageCount; ++i) {
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        if (job.paintPage)
+            job.paintPage(painter, i, job.pageCount);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+void setUp(QPrinter &printer, const PrintJob &job)
+{
+    printer.setDocName(job.documentName);
+    printer.setCopyCount(1);
+    printer.setFullPage(false);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), job.orientation, job.marginsMm, QPageLayout::Millimeter));
+}
+
+} // namespace
+
+PrintOutcome printToPdf(const PrintJob &job, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    setUp(printer, job);
+    PrintOutcome outcome;
+    if (paintPages(printer, job)) {
+        outcome.status = PrintOutcome::SavedAsPdf;
+        outcome.pdfPath = path;
+    }
+    return outcome;
+}
+
+PrintOutcome printDocument(const PrintJob &job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a printer set up (or without a print server) the name stays empty and the
+    // printer would silently turn into a PDF writer without a file.
+    if (printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat)
+        return printToPdf(job, freePdfPath(job.pdfFolder, job.pdfBaseName, job.pdfTime));
+    PrintOutcome outcome;
+#ifdef TAVOK_HAVE_CUPS
+    // Qt's CUPS engine drops the print server's answer, so a printer that refuses the job would
+    // count as printed. The pages go into a PDF of their own that is handed to CUPS here.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tavok-print-XXXXXX.pdf"));
+    if (!file.open())
+        return outcome;
+    file.close();
+    if (printToPdf(job, file.fileName()).status != PrintOutcome::SavedAsPdf)
+        return outcome;
+    const QByteArray name = printer.printerName().toLocal8Bit();
+    const QByteArray title = job.documentName.toUtf8();
+    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(file.fileName()).constData(),
+                       title.constData(), 0, nullptr) > 0) {
+        outcome.status = PrintOutcome::Printed;
+        outcome.printerName = printer.printerName();
+    }
+#else
+    setUp(printer, job);
+    if (paintPages(printer, job)) {
+        outcome.status = PrintOutcome::Printed;
+        outcome.printerName = printer.printerName();
+    }
+#endif
+    return outcome;
+}
+
+QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at)
+{
+    QString base = baseName.trimmed();
+    if (base.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        base.chop(4);
+    static const QRegularExpression unsafe(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+    base.replace(unsafe, QStringLiteral("_"));
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
+        base.prepend(QStringLiteral("Tavok"));
+    const QString stem = folder + base + QLatin1Char('_') + at.toString(QStringLiteral("yyyy-MM-dd_HH-mm"));
+    QString path = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral(" (%1).pdf").arg(n);
+    return path;
+}
+
+QString pdfSavedMessage(const QString &path)
+{
+    return QCoreApplication::translate("ReportPrinter",
+                                       "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1")
+        .arg(QDir::toNativeSeparators(path));
+}

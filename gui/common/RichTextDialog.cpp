@@ -1,0 +1,62 @@
+#include "gui/common/RichTextDialog.h"
+
+#include "gui/common/PictureButton.h"
+#include "gui/common/RichEditView.h"
+#include "gui/common/WidgetLook.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+RichTextDialog::RichTextDialog(const QString &name, const Geometry &geometry, QWidget *parent)
+    : TOwnFenster(parent)
+{
+    setObjectName(name);
+    setKeyPreview(true);
+
+    ppp = new QWidget;
+    ppp->setObjectName(QStringLiteral("ppp"));
+    ppp->resize(geometry.panel);
+    setColours(ppp, DialogColours::Panel);
+
+    // Created first, so the text view lies over it.
+    helpbutton = new QPushButton(QStringLiteral("Helpbutton"), ppp);
+    helpbutton->setObjectName(QStringLiteral("helpbutton"));
+    helpbutton->setGeometry(38, 31, 67, 41);
+    helpbutton->setAutoDefault(false);
+    connect(helpbutton, &QPushButton::clicked, this, [this] { done(1); });
+
+    RichEdit = new RichEditView(helpbutton, ppp);
+    RichEdit->setObjectName(QStringLiteral("RichEdit"));
+    RichEdit->setGeometry(geometry.richEdit);
+
+    okbutton = PictureButton::dialogButton(ppp);
+    okbutton->setObjectName(QStringLiteral("okbutton"));
+    okbutton->move(geometry.okbutton);
+    okbutton->setFont(pixelFont(QStringLiteral("Arial"), 13, true));
+    okbutton->setCaptionColour(DialogColours::Caption);
+    okbutton->setFocusPolicy(Qt::NoFocus);
+    connect(okbutton, &PictureButton::clicked, this, [this] { done(1); });
+
+    setContentPanel(ppp);
+}
+
+void RichTextDialog::showFile(const QString &path)
+{
+    RichEdit->loadFile(path);
+    RichEdit->verticalScrollBar()->setValue(0);
+    helpbutton->setFocus();
+}
+
+bool RichTextDialog::keyPreview(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        done(1);
+        return true;
+    default:
+        return false;
+    }
+}

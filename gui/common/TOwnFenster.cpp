@@ -1,0 +1,160 @@
+#include "gui/common/TOwnFenster.h"
+
+#include "core/pictures/BitmapList.h"
+#include "platform/WindowSystem.h"
+#include "gui/common/DialogAnswers.h"
+#include "app/ProgramState.h"
+#include "core/layout/FrameLayout.h"
+#include "core/layout/FramePieces.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+TOwnFenster::TOwnFenster(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , TitleColor(QColor::fromRgb(FrameColours::Title))
+{
+    setModal(true);
+}
+
+const BitmapList &TOwnFenster::BMPListe()
+{
+    static const BitmapList pieces = [] {
+        BitmapList list;
+        list.setImages(makeFramePieces());
+        return list;
+    }();
+    return pieces;
+}
+
+void TOwnFenster::setContentPanel(QWidget *panel)
+{
+    m_panel = panel;
+    panel->setParent(this);
+    // Presses inside the panel belong to its controls, never to the frame.
+    panel->setAttribute(Qt::WA_NoMousePropagation);
+    fitToContentPanel();
+    centreOnWorkingArea();
+}
+
+void TOwnFenster::fitToContentPanel()
+{
+    if (!m_panel)
+        return;
+    m_panel->move(FrameLayout::panelPosition());
+    setFixedSize(FrameLayout::clientSizeForPanel(m_panel->size()));
+}
+
+void TOwnFenster::centreOnWorkingArea()
+{
+    const ProgramState &s = programState();
+    move(FrameLayout::centredTopLeft(size(), s.env.ScreenWidth, s.env.ScreenHeight) + QPoint(s.env.WorkingLeft, s.env.WorkingTop));
+}
+
+QFont TOwnFenster::titleFont() const
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPointSize(FrameLayout::titlePointSize(logicalDpiY()));
+    return f;
+}
+
+int TOwnFenster::exec()
+{
+    if (DialogAnswers::answerQueued(*this, [this] { FormShow(); }))
+        return result();
+    return QDialog::exec();
+}
+
+void TOwnFenster::reject()
+{
+    done(2);
+}
+
+bool TOwnFenster::keyPreview(QKeyEvent *)
+{
+    return false;
+}
+
+void TOwnFenster::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const BitmapList &pieces = BMPListe();
+    for (const FrameLayout::Placement &pl : FrameLayout::placements(size()))
+        p.drawPixmap(pl.at, pieces.pixmap(pl.piece));
+
+    p.setFont(titleFont());
+    p.setPen(TitleColor);
+    const QPoint at = FrameLayout::titlePosition();
+    const QRect titleRect(at, QPoint(width() - 1, FrameLayout::TopMargin - 1));
+    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, windowTitle());
+}
+
+void TOwnFenster::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    if (FrameLayout::closeMarkRect(width()).contains(event->position().toPoint())) {
+        close();
+        return;
+    }
+    m_dragging = true;
+    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TOwnFenster::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton)) {
+        QDialog::mouseMoveEvent(event);
+        return;
+    }
+    // The window system moves the window until the button is released; without a window
+    // manager that can do that, follow the mouse here.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        m_dragging = false;
+        return;
+    }
+    move(event->globalPosition().toPoint() - m_dragOffset);
+}
+
+void TOwnFenster::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+void TOwnFenster::keyPressEvent(QKeyEvent *event)
+{
+    // Keys sent straight to the dialog, or passed up by a control that did not want them.
+    if (m_keyPreview && keyPreview(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool TOwnFenster::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window sees every key before it is handed to the control with the focus.
+    if (m_keyPreview && watched == windowHandle() && event->type() == QEvent::KeyPress) {
+        if (keyPreview(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TOwnFenster::showEvent(QShowEvent *event)
+{
+    if (!m_windowFilterInstalled && windowHandle()) {
+        // First show: the native window exists now and is not yet on screen.
+        windowHandle()->installEventFilter(this);
+        m_windowFilterInstalled = true;
+        platform::prepareTopLevel(this);
+    }
+    centreOnWorkingArea();
+    FormShow();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,112 @@
+#include "gui/main/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+const QByteArray ActivateRequest = QByteArrayLiteral("activate\n");
+
+QPointer<SingleInstance> &programMark()
+{
+    static QPointer<SingleInstance> mark;
+    return mark;
+}
+} // namespace
+
+SingleInstance::SingleInstance(const QString &name, const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_lockPath(QDir(folder).filePath(name + QStringLiteral(".lock")))
+    , m_socketPath(QDir(folder).filePath(name + QStringLiteral(".instance")))
+    , m_lock(m_lockPath)
+{
+    // Only a lock of a process that no longer runs is stale, however long the copy runs.
+    m_lock.setStaleLockTime(0);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->canReadLine() && socket->readLine() == ActivateRequest)
+                    emit activationRequested();
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_held) {
+        m_server.close();
+        m_lock.unlock();
+    }
+}
+
+QString SingleInstance::programFileName()
+{
+    const QString path = QCoreApplication::applicationFilePath();
+    return path.isEmpty() ? QStringLiteral("Tavok") : QFileInfo(path).fileName();
+}
+
+QString SingleInstance::defaultFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder;
+}
+
+bool SingleInstance::acquire()
+{
+    if (m_held)
+        return true;
+    if (!m_lock.tryLock(0)) {
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return true; // no mark possible here: better to run than to refuse
+        QLocalSocket socket;
+        socket.connectToServer(m_socketPath);
+        if (socket.waitForConnected(1000)) {
+            socket.write(ActivateRequest);
+            socket.waitForBytesWritten(1000);
+            socket.disconnectFromServer();
+        }
+        return false;
+    }
+    m_held = true;
+    // A socket left by a copy that crashed is in the way; the lock says it is ours now.
+    QLocalServer::removeServer(m_socketPath);
+    m_server.listen(m_socketPath);
+    return true;
+}
+
+void bringToFront(QWidget *window)
+{
+    if (!window)
+        return;
+    QWidget *top = window->window();
+    if (top->isMinimized()) {
+        top->setWindowState((top->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        top->show();
+    }
+    top->raise();
+    top->activateWindow();
+}
+
+bool takeSingleInstanceMark()
+{
+    QPointer<SingleInstance> &mark = programMark();
+    if (!mark)
+        mark = new SingleInstance(SingleInstance::programFileName(), SingleInstance::defaultFolder(), qApp);
+    return mark->acquire();
+}
+
+void raiseOnSecondStart(QWidget *mainWindow)
+{
+    SingleInstance *mark = programMark();
+    if (!mark || !mainWindow)
+        return;
+    QObject::connect(mark, &SingleInstance::activationRequested, mainWindow, [mainWindow] { bringToFront(mainWindow); });
+}

@@ -1,0 +1,229 @@
+#include "gui/main/THaupt.h"
+
+#include "core/pictures/PictureItems.h"
+#include "core/pictures/TDaten.h"
+#include "gui/exercise/ExerciseFlow.h"
+#include "platform/WindowSystem.h"
+#include "core/startup/DisplayMode.h"
+#include "gui/main/JoystickHandlers.h"
+#include "core/layout/MainScreenLayout.h"
+#include "gui/statistics/OverallStatisticsSteps.h"
+#include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+#include "core/pictures/ScreenClass.h"
+#include "core/startup/StartupLog.h"
+#include "core/files/Captions.h"
+#include "gui/main/OptionsSteps.h"
+#include "core/statistics/WordTables.h"
+#include "core/layout/OverallReport.h"
+#include "gui/statistics/TGesamtReport.h"
+#include "gui/statistics/TEinzelstatistikDialog.h"
+#include "gui/statistics/TReport.h"
+#include "gui/common/Meldungsfenster.h"
+#include "gui/main/THilfeDialog.h"
+#include "gui/common/PictureButton.h"
+#include "gui/common/SystemMessage.h"
+#include "gui/common/WindowMap.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+const QColor userCaptionColour(0xC4, 0xFD, 0xE4);
+
+PictureButton *makeButton(const QString &name, int rest, int over, int pressed, QWidget *parent)
+{
+    auto *button = new PictureButton(&daten().SchemeBMPliste, rest, over, pressed, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+class BackPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0x27, 0x27, 0x27));
+        const QPixmap background = daten().SchemeBMPliste.pixmap(SchemeItems::MainBackground);
+        if (!background.isNull())
+            p.drawPixmap((width() - background.width()) / 2, (height() - background.height()) / 2, background);
+    }
+};
+
+} // namespace
+
+THaupt::THaupt(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("THaupt"));
+    setWindowTitle(QStringLiteral("Valdorn"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    backpanel = new BackPanel(this);
+    backpanel->setObjectName(QStringLiteral("backpanel"));
+    QFont panelFont(QStringLiteral("Arial"));
+    panelFont.setBold(true);
+    backpanel->setFont(panelFont);
+
+    using namespace SchemeItems;
+    Tor1 = makeButton(QStringLiteral("Tor1"), Group1Rest, Group1Over, Group1Over, backpanel);
+    Tor2 = makeButton(QStringLiteral("Tor2"), Group2Rest, Group2Over, Group2Over, backpanel);
+    Benutzerbutton = makeButton(QStringLiteral("Benutzerbutton"), UserButtonRest, UserButtonOver, UserButtonPressed, backpanel);
+    Benutzerbutton->setCaptionColour(userCaptionColour);
+    const int rest = SmallButtonRest, over = SmallButtonOver, pressed = SmallButtonPressed;
+    Einstellungenbutton = makeButton(QStringLiteral("Einstellungenbutton"), rest, over, pressed, backpanel);
+    Einzelstatistikbutton = makeButton(QStringLiteral("Einzelstatistikbutton"), rest, over, pressed, backpanel);
+    Gesamtstatistikbutton = makeButton(QStringLiteral("Gesamtstatistikbutton"), rest, over, pressed, backpanel);
+    Hilfebutton = makeButton(QStringLiteral("Hilfebutton"), rest, over, pressed, backpanel);
+    Exitbutton = makeButton(QStringLiteral("Exitbutton"), rest, over, pressed, backpanel);
+    Logo1 = new QLabel(backpanel);
+    Logo1->setObjectName(QStringLiteral("Logo1"));
+
+    connect(Tor1, &QAbstractButton::clicked, this, &THaupt::Tor1Click);
+    connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
+    connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
+    connect(Benutzerbutton, &QAbstractButton::clicked, this, &THaupt::BenutzerbuttonClick);
+    connect(Einzelstatistikbutton, &QAbstractButton::clicked, this, &THaupt::EinzelstatistikbuttonClick);
+    connect(Gesamtstatistikbutton, &QAbstractButton::clicked, this, [this] { GesamtstatistikbuttonClick(this); });
+    connect(Hilfebutton, &QAbstractButton::clicked, this, [] { hilfeDialog().exec(); });
+}
+
+void THaupt::ApplyCaptions()
+{
+    SetWordTables();
+    const MainScreenCaptions c = mainScreenCaptions();
+    Benutzerbutton->setText(c.Benutzerbutton);
+    Einstellungenbutton->setText(c.Einstellungenbutton);
+    Einzelstatistikbutton->setText(c.Einzelstatistikbutton);
+    Gesamtstatistikbutton->setText(c.Gesamtstatistikbutton);
+    Hilfebutton->setText(c.Hilfebutton);
+    Exitbutton->setText(c.Exitbutton);
+    const SingleRunReportCaptions rc = singleRunReportCaptions();
+    report().applyCaptions(rc.color0, rc.rows);
+    gesamtReport().QRLabel = overallReportCaptions();
+    qCInfo(lcStartup).noquote() << "captions:"
+                                << QStringList({c.Benutzerbutton, c.Einstellungenbutton, c.Einzelstatistikbutton,
+                                                c.Gesamtstatistikbutton, c.Hilfebutton, c.Exitbutton})
+                                       .join(QStringLiteral(", "));
+}
+
+void THaupt::LayoutMainScreen()
+{
+    const MainScreenLayout l = ::LayoutMainScreen(size(), MainScreenPictures::from(daten().SchemeBMPliste));
+    backpanel->setGeometry(l.panel);
+    // The pictures are loaded after this window is created, so the logo is taken here.
+    Logo1->setPixmap(daten().SchemeBMPliste.pixmap(SchemeItems::Logo));
+    Logo1->setGeometry(l.logo);
+    Tor1->setGeometry(l.tor1);
+    Tor2->setGeometry(l.tor2);
+    Benutzerbutton->setGeometry(l.benutzer);
+    Exitbutton->setGeometry(l.exit);
+    Einstellungenbutton->setGeometry(l.einstellungen);
+    Einzelstatistikbutton->setGeometry(l.einzelstatistik);
+    Gesamtstatistikbutton->setGeometry(l.gesamtstatistik);
+    Hilfebutton->setGeometry(l.hilfe);
+
+    QFont f = backpanel->font();
+    f.setPointSize(mainButtonFontSize(programState().env.ScreenWidth));
+    backpanel->setFont(f);
+    for (QWidget *b : {static_cast<QWidget *>(Benutzerbutton), static_cast<QWidget *>(Einstellungenbutton),
+                       static_cast<QWidget *>(Einzelstatistikbutton), static_cast<QWidget *>(Gesamtstatistikbutton),
+                       static_cast<QWidget *>(Hilfebutton), static_cast<QWidget *>(Exitbutton)})
+        b->setFont(f);
+}
+
+void THaupt::setButtonsVisible(bool visible)
+{
+    for (QWidget *b : backpanel->findChildren<PictureButton *>())
+        b->setVisible(visible);
+}
+
+void THaupt::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShowFirst();
+    }
+}
+
+void THaupt::FormShowFirst()
+{
+    const ProgramState &state = programState();
+    ApplyCaptions();
+    const int depth = screen() ? screen()->depth() : 24;
+    const QString warning = colourDepthWarning(depth);
+    if (!warning.isEmpty())
+        systemMessage(this, warning);
+    programState().env.JoystickPresent = captureJoystick();
+    qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
+    setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
+    LayoutMainScreen();
+    setFocus();
+    // Inside the full-screen backdrop the main screen is no window of its own: its map is
+    // logged here, once it is laid out (a window's map is logged on every show).
+    if (!isWindow())
+        logWindowMapWhenExposed(this);
+}
+
+void THaupt::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const BitmapList &scheme = daten().SchemeBMPliste;
+    drawFramePieces(p, scheme, mainFramePieces(size(), scheme));
+}
+
+void THaupt::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void THaupt::closeEvent(QCloseEvent *event)
+{
+    platform::hideTaskbarButton(window());
+    SaveOptionen();
+    QWidget::closeEvent(event);
+    // Inside the full-screen backdrop the main screen is not a window of its own.
+    if (!isWindow())
+        QCoreApplication::quit();
+}
+
+void THaupt::Tor1Click()
+{
+    runExerciseFlow(this, 1, [this](bool visible) { setButtonsVisible(visible); });
+    // The main screen is back: its map again, with the buttons shown.
+    logWindowMap(this);
+}
+
+void THaupt::Tor2Click()
+{
+    runExerciseFlow(this, 2, [this](bool visible) { setButtonsVisible(visible); });
+    logWindowMap(this);
+}
+
+void THaupt::BenutzerbuttonClick()
+{
+    openUserFromMainScreen(this);
+}
+
+void THaupt::EinzelstatistikbuttonClick()
+{
+    showLastRunFromMainScreen(this);
+}

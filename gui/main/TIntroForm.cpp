@@ -1,0 +1,86 @@
+#include "gui/main/TIntroForm.h"
+
+#include "gui/common/WidgetLook.h"
+#include "gui/common/WindowMap.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QWindow>
+
+QString findIgnoringCase(const QString &folder, const QString &name)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        QString found = parts[i];
+        const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString &entry : entries) {
+            if (entry.compare(parts[i], Qt::CaseInsensitive) == 0) {
+                found = entry;
+                if (entry == parts[i])
+                    break; // an exact match wins over others differing in case
+            }
+        }
+        path += found;
+        if (i + 1 < parts.size())
+            path += QLatin1Char('/');
+    }
+    return path;
+}
+
+TIntroForm::TIntroForm(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TIntroForm"));
+    setWindowTitle(QStringLiteral("Tavok"));
+    setColours(this, QColor(0x00, 0x00, 0xFF));
+    Bild = new QLabel(this);
+    Bild->setObjectName(QStringLiteral("Bild"));
+    Bild->move(0, 0);
+    resize(DesignSize);
+}
+
+bool TIntroForm::loadPicture(const QString &programFolder)
+{
+    QFile file(findIgnoringCase(programFolder, QStringLiteral("data/splash.bmp")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(64 * 1024 * 1024);
+    // A bitmap file names its own size; a shorter one was cut off and would show garbage.
+    if (bytes.startsWith("BM") && bytes.size() >= 6) {
+        const quint32 declared = quint8(bytes[2]) | quint8(bytes[3]) << 8 | quint8(bytes[4]) << 16 | quint32(quint8(bytes[5])) << 24;
+        if (declared > quint32(bytes.size()))
+            return false;
+    }
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return false;
+    Bild->setPixmap(QPixmap::fromImage(image));
+    Bild->resize(image.size());
+    resize(image.size());
+    return true;
+}
+
+void TIntroForm::showSplash(const QString &programFolder, const QRect &screenArea)
+{
+    loadPicture(programFolder);
+    move(screenArea.left() + (screenArea.width() - width()) / 2, screenArea.top() + (screenArea.height() - height()) / 2);
+    show();
+    raise();
+    // Start-up goes on without an event loop while the splash stands: wait (briefly) until the
+    // window system shows it, so it is really on the screen, then paint it at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    repaint();
+    // The splash is gone before the event loop runs, so its map is logged here.
+    logWindowMap(this);
+}

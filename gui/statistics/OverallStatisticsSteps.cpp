@@ -1,0 +1,44 @@
+#include "gui/statistics/OverallStatisticsSteps.h"
+
+#include "app/ProgramState.h"
+#include "app/UserHistory.h"
+#include "core/files/SummaryLineModel.h"
+#include "gui/statistics/TGesamtstatistikDialog.h"
+#include "gui/common/Meldungsfenster.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("GesamtstatistikbuttonClick", text);
+}
+
+} // namespace
+
+int GesamtstatistikbuttonClick(QWidget *mainWindow)
+{
+    SessionState &session = programState().session;
+    session.todayOnly = false;
+    if (session.UserFileName.isEmpty() || !QFileInfo::exists(currentUserFilePath())) {
+        Meldungsfenster(tr("Es ist noch kein Benutzer angemeldet."), tr("Hinweis"), false, true, 4);
+        return 0;
+    }
+
+    const RunResult kept = session.lastRun;
+    TGesamtstatistikDialog &dialog = gesamtstatistikDialog(mainWindow);
+    dialog.fillList(false);
+    dialog.runCountAtOpen = 0;
+    int result = 0;
+    if (dialog.Lines->rowCount() == 0) {
+        Meldungsfenster(tr("Es liegen noch keine Statistiken für den angemeldeten Benutzer vor."), tr("Hinweis"), false,
+                        true, 4);
+    } else {
+        dialog.runCountAtOpen = session.runCount;
+        result = dialog.exec();
+    }
+    session.lastRun = kept;
+    return result;
+}

@@ -1,0 +1,269 @@
+#include "gui/statistics/TGesamtstatistikDialog.h"
+
+#include "gui/statistics/TFilterDialog.h"
+#include "gui/common/FocusTimers.h"
+#include "app/ProgramState.h"
+#include "app/UserHistory.h"
+#include "core/statistics/OverallListLine.h"
+#include "core/layout/OverallReport.h"
+#include "core/files/PrintTable.h"
+#include "core/files/SummaryLineModel.h"
+#include "gui/statistics/TEinzelstatistikDialog.h"
+#include "gui/statistics/TGesamtReport.h"
+#include "gui/common/Meldungsfenster.h"
+#include "gui/common/DialogKeys.h"
+#include "gui/common/DialogLook.h"
+#include "gui/common/PictureButton.h"
+#include "gui/common/PrintOutcomeMessage.h"
+
+#include <QDate>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+constexpr int FocusReturnMs = 250;
+constexpr std::array<int, 9> ColumnWidths = {43, 61, 200, 50, 47, 58, 54, 46, 50};
+
+PictureButton *button(PictureButton *b, const char *name, int x, int y, const QColor &captionColour)
+{
+    b->setObjectName(QLatin1String(name));
+    b->move(x, y);
+    b->setFont(DialogLook::arialBold(13));
+    b->setCaptionColour(captionColour);
+    return b;
+}
+
+} // namespace
+
+TGesamtstatistikDialog::TGesamtstatistikDialog(QWidget *parent)
+    : TOwnFenster(parent)
+{
+    setObjectName(QStringLiteral("TGesamtstatistikDialog"));
+    setFont(DialogLook::arialBold(13));
+    setKeyPreview(true);
+
+    ppp = new QWidget;
+    ppp->setObjectName(QStringLiteral("ppp"));
+    ppp->resize(640, 460);
+    DialogLook::fill(ppp, DialogLook::PanelColour);
+
+    auto *lightArea = new QWidget(ppp);
+    lightArea->setObjectName(QStringLiteral("Hintergrund"));
+    lightArea->setGeometry(10, 8, 623, 402);
+    DialogLook::fill(lightArea, QColor(215, 250, 240));
+
+    NameLabel = new QLabel(ppp);
+    NameLabel->setObjectName(QStringLiteral("NameLabel"));
+    NameLabel->setGeometry(20, 18, 600, 19);
+    NameLabel->setFont(DialogLook::arialBold(16));
+    QPalette namePal = NameLabel->palette();
+    namePal.setColor(QPalette::WindowText, QColor(64, 128, 128));
+    NameLabel->setPalette(namePal);
+
+    Lines = new SummaryLineModel(this);
+    StatistikListBox = new QTreeView(ppp);
+    StatistikListBox->setObjectName(QStringLiteral("StatistikListBox"));
+    StatistikListBox->setGeometry(18, 38, 604, 320);
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPixelSize(11);
+    listFont.setBold(false);
+    StatistikListBox->setFont(listFont);
+    StatistikListBox->setModel(Lines);
+    StatistikListBox->setRootIsDecorated(false);
+    StatistikListBox->setItemsExpandable(false);
+    StatistikListBox->setUniformRowHeights(true);
+    StatistikListBox->setAllColumnsShowFocus(true);
+    StatistikListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    StatistikListBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StatistikListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StatistikListBox->setTextElideMode(Qt::ElideNone);
+    StatistikListBox->header()->setStretchLastSection(false);
+    StatistikListBox->header()->setSectionsMovable(false);
+    for (int c = 0; c < int(ColumnWidths.size()); ++c) {
+        StatistikListBox->header()->setSectionResizeMode(c, QHeaderView::Fixed);
+        StatistikListBox->setColumnWidth(c, ColumnWidths[c]);
+    }
+    // The data-error line has no columns: it stands across the whole row.
+    connect(Lines, &QAbstractItemModel::modelReset, this, [this] {
+        for (int row = 0; row < Lines->rowCount(); ++row) {
+            if (!Lines->line(row).contains(u';'))
+                StatistikListBox->setFirstColumnSpanned(row, {}, true);
+        }
+    });
+    connect(StatistikListBox, &QAbstractItemView::doubleClicked, this, &TGesamtstatistikDialog::StatistikListBoxDblClick);
+
+    const QColor actionColour(196, 253, 228);
+    const QColor closeColour(210, 220, 240);
+    GesamtButton = button(PictureButton::actionButton(ppp), "GesamtButton", 28, 368, actionColour);
+    TagButton = button(PictureButton::actionButton(ppp), "TagButton", 177, 368, actionColour);
+    DetailButton = button(PictureButton::actionButton(ppp), "DetailButton", 327, 368, actionColour);
+    Graphbutton = button(PictureButton::actionButton(ppp), "Graphbutton", 476, 368, actionColour);
+    cancelbutton = button(PictureButton::dialogButton(ppp), "cancelbutton", 178, 419, closeColour);
+    druckbutton = button(PictureButton::dialogButton(ppp), "druckbutton", 325, 419, closeColour);
+    connect(GesamtButton, &PictureButton::clicked, this, &TGesamtstatistikDialog::GesamtButtonClick);
+    connect(TagButton, &PictureButton::clicked, this, &TGesamtstatistikDialog::TagButtonClick);
+    connect(DetailButton, &PictureButton::clicked, this, &TGesamtstatistikDialog::DetailButtonClick);
+    connect(Graphbutton, &PictureButton::clicked, this, &TGesamtstatistikDialog::GraphbuttonClick);
+    connect(cancelbutton, &PictureButton::clicked, this, &TGesamtstatistikDialog::cancelbuttonClick);
+    connect(druckbutton, &PictureButton::clicked, this, &TGesamtstatistikDialog::druckbuttonClick);
+
+    FocusTimer = new QTimer(this);
+    FocusTimer->setObjectName(QStringLiteral("FocusTimer"));
+    FocusTimer->setInterval(FocusReturnMs);
+    connect(FocusTimer, &QTimer::timeout, this, &TGesamtstatistikDialog::returnFocus);
+    registerFocusTimer(FocusTimer);
+
+    setContentPanel(ppp);
+}
+
+void TGesamtstatistikDialog::FormShow()
+{
+    setWindowTitle(tr("Statistik"));
+    cancelbutton->setText(tr("Schließen"));
+    druckbutton->setText(tr("Drucken"));
+    GesamtButton->setText(tr("Gesamtstatisik"));
+    TagButton->setText(tr("Tagesstatistik"));
+    DetailButton->setText(tr("Details"));
+    Graphbutton->setText(tr("Graph"));
+    Lines->setHeaders({tr("Nr."), tr("Datum"), tr("Übungstyp"), tr("Anzahl"), tr("Richtig"), tr("Mittelw."),
+                       tr("St.-Abw."), tr("Falsch"), tr("Interf.")});
+    NameLabel->setText(userNameLabel(programState().session.UserFileName));
+    selectRow(Lines->rowCount() - 1);
+
+    StatistikListBox->setFocus();
+    focustimeraus();
+    FocusTimer->start();
+}
+
+void TGesamtstatistikDialog::hideEvent(QHideEvent *event)
+{
+    FocusTimer->stop();
+    TOwnFenster::hideEvent(event);
+}
+
+void TGesamtstatistikDialog::returnFocus()
+{
+    if (isActiveWindow() && !StatistikListBox->hasFocus())
+        StatistikListBox->setFocus();
+}
+
+void TGesamtstatistikDialog::fillList(bool todayOnly)
+{
+    readUserRunList(todayOnly, Lines);
+    Lines->commit();
+}
+
+int TGesamtstatistikDialog::selectedRow() const
+{
+    const QModelIndexList rows = StatistikListBox->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TGesamtstatistikDialog::selectRow(int row)
+{
+    if (row < 0 || row >= Lines->rowCount())
+        return;
+    const QModelIndex index = Lines->index(row, 0);
+    StatistikListBox->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    StatistikListBox->scrollTo(index);
+}
+
+void TGesamtstatistikDialog::GesamtButtonClick()
+{
+    programState().session.todayOnly = false;
+    fillList(false);
+    selectRow(0);
+}
+
+void TGesamtstatistikDialog::TagButtonClick()
+{
+    programState().session.todayOnly = true;
+    fillList(true);
+    selectRow(0);
+}
+
+void TGesamtstatistikDialog::DetailButtonClick()
+{
+    showRunDetails();
+}
+
+void TGesamtstatistikDialog::StatistikListBoxDblClick()
+{
+    showRunDetails();
+}
+
+void TGesamtstatistikDialog::showRunDetails()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    // Placeholder and data-error lines name no run.
+    const int run = runNumberOfLine(Lines->line(row));
+    if (run <= 0)
+        return;
+    loadUserRun(run);
+    einzelstatistikDialog(this).exec();
+}
+
+void TGesamtstatistikDialog::GraphbuttonClick()
+{
+    programState().session.runCount = runCountAtOpen;
+    filterDialog(this).exec();
+}
+
+void TGesamtstatistikDialog::druckbuttonClick()
+{
+    if (Lines->rowCount() == 0)
+        return;
+    if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
+        return;
+
+    const ProgramState &state = programState();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString tablePath = state.env.BasisPfad + PrintTable::fileName();
+    const PrintTable::Result made = PrintTable::write(tablePath, Lines->lines(), QDate::currentDate());
+    if (made != PrintTable::Created) {
+        QGuiApplication::restoreOverrideCursor();
+        Meldungsfenster(tr("Die Druckdatenbank kann nicht generiert werden!"), tr("Fehler"), false, true, 4);
+        return;
+    }
+
+    TGesamtReport &report = gesamtReport();
+    report.Name = state.session.UserFileName;
+    report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
+    const PrintOutcome outcome = report.printTable(tablePath, state.env.BasisPfad);
+    QGuiApplication::restoreOverrideCursor();
+    showPrintOutcome(outcome, tr("Die Statistik wurde gedruckt."), tr("Hinweis"), tr("Die Statistik konnte nicht gedruckt werden."));
+}
+
+void TGesamtstatistikDialog::okbuttonClick()
+{
+    done(1);
+}
+
+void TGesamtstatistikDialog::cancelbuttonClick()
+{
+    done(2);
+}
+
+bool TGesamtstatistikDialog::keyPreview(QKeyEvent *event)
+{
+    const int result = dialogKeyResult(event);
+    if (result == 1)
+        okbuttonClick();
+    else if (result == 2)
+        cancelbuttonClick();
+    return result != 0;
+}
+
+TGesamtstatistikDialog &gesamtstatistikDialog(QWidget *parent)
+{
+    return longLivedDialog<TGesamtstatistikDialog>(parent);
+}

@@ -1,0 +1,198 @@
+#include "gui/users/TBenutzerDialog.h"
+
+#include "gui/users/FolderTree.h"
+#include "gui/users/TTextEingabeDialog.h"
+#include "core/files/UserDirectory.h"
+#include "app/ProgramState.h"
+#include "gui/common/Meldungsfenster.h"
+#include "gui/common/WidgetLook.h"
+#include "gui/common/PictureButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+constexpr int Yes = 6;
+
+QLabel *makeLabel(const char *name, const QRect &geometry, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, DialogColours::Light);
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+TBenutzerDialog::TBenutzerDialog(QWidget *parent)
+    : TOwnFenster(parent)
+{
+    setObjectName(QStringLiteral("TBenutzerDialog"));
+    setFont(arialBoldPixels(13));
+    setKeyPreview(true);
+
+    ppp = new QWidget;
+    ppp->setObjectName(QStringLiteral("ppp"));
+    ppp->resize(560, 380);
+    setColours(ppp, DialogColours::Panel);
+
+    NL1 = makeLabel("NL1", QRect(16, 10, 260, 18), ppp);
+    ShellTree = new FolderTree(ppp);
+    ShellTree->setObjectName(QStringLiteral("ShellTree"));
+    ShellTree->setGeometry(16, 30, 260, 250);
+    Benutzerbutton = PictureButton::actionButton(ppp);
+    Benutzerbutton->setObjectName(QStringLiteral("Benutzerbutton"));
+    Benutzerbutton->move(77, 288);
+
+    NL2 = makeLabel("NL2", QRect(292, 10, 252, 18), ppp);
+    BenutzerListbox = new QListWidget(ppp);
+    BenutzerListbox->setObjectName(QStringLiteral("BenutzerListbox"));
+    BenutzerListbox->setGeometry(292, 30, 252, 250);
+    BenutzerListbox->setSelectionMode(QAbstractItemView::SingleSelection);
+    NeuUserButton = PictureButton::actionButton(ppp);
+    NeuUserButton->setObjectName(QStringLiteral("NeuUserButton"));
+    NeuUserButton->move(349, 288);
+
+    okbutton = PictureButton::dialogButton(ppp);
+    okbutton->setObjectName(QStringLiteral("okbutton"));
+    okbutton->move(134, 332);
+    abbrechenbutton = PictureButton::dialogButton(ppp);
+    abbrechenbutton->setObjectName(QStringLiteral("abbrechenbutton"));
+    abbrechenbutton->move(288, 332);
+    for (PictureButton *b : {Benutzerbutton, NeuUserButton, okbutton, abbrechenbutton})
+        b->setFont(arialBoldPixels(13));
+
+    connect(ShellTree, &FolderTree::selectedFolderChanged, this, &TBenutzerDialog::FillUserList);
+    connect(ShellTree, &FolderTree::editingStarted, this, &TBenutzerDialog::FillUserList);
+    connect(Benutzerbutton, &PictureButton::clicked, this, &TBenutzerDialog::BenutzerbuttonClick);
+    connect(NeuUserButton, &PictureButton::clicked, this, &TBenutzerDialog::NeuUserButtonClick);
+    connect(okbutton, &PictureButton::clicked, this, &TBenutzerDialog::okbuttonClick);
+    connect(abbrechenbutton, &PictureButton::clicked, this, &TBenutzerDialog::cancelbuttonClick);
+    connect(BenutzerListbox, &QListWidget::itemDoubleClicked, this, &TBenutzerDialog::okbuttonClick);
+
+    setContentPanel(ppp);
+}
+
+QString TBenutzerDialog::newFolderBaseName()
+{
+    return tr("Neuer Ordner");
+}
+
+void TBenutzerDialog::FormShow()
+{
+    const ProgramState &state = programState();
+    ShellTree->setRootFolder(state.env.BasisPfad);
+    const QString before = ShellTree->selectedFolder();
+    ShellTree->selectFolder(state.session.DialogFolder);
+    // Selecting the folder that is selected already reports no change; the list is filled anyway.
+    if (ShellTree->selectedFolder() == before)
+        FillUserList();
+
+    setWindowTitle(tr("Benutzer"));
+    NL1->setText(tr("Ordner:"));
+    NL2->setText(tr("Benutzer:"));
+    Benutzerbutton->setText(tr("Neuer Ordner"));
+    NeuUserButton->setText(tr("Neuer Benutzer"));
+    okbutton->setText(tr("Öffnen"));
+    abbrechenbutton->setText(tr("Abbrechen"));
+    ShellTree->setFocus();
+}
+
+void TBenutzerDialog::FillUserList()
+{
+    SessionState &session = programState().session;
+    session.DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
+    BenutzerListbox->clear();
+    for (const QString &fileName : UserDirectory::userFileNames(session.DialogFolder)) {
+        auto *item = new QListWidgetItem(UserDirectory::userName(fileName), BenutzerListbox);
+        // The file keeps the letter case of its extension (UPPER.DAT), or it is not found again.
+        item->setData(Qt::UserRole, fileName);
+    }
+    if (BenutzerListbox->count() > 0)
+        BenutzerListbox->setCurrentRow(0);
+}
+
+void TBenutzerDialog::okbuttonClick()
+{
+    const QListWidgetItem *item = BenutzerListbox->currentItem();
+    if (!item || !item->isSelected()) {
+        Meldungsfenster(tr("Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an."),
+                        tr("Hinweis"), false, true, 6);
+        return;
+    }
+    programState().session.DialogFileName = item->data(Qt::UserRole).toString();
+    done(1);
+}
+
+void TBenutzerDialog::cancelbuttonClick()
+{
+    done(2);
+}
+
+void TBenutzerDialog::NeuUserButtonClick()
+{
+    TTextEingabeDialog &entry = textEingabeDialog(this);
+    if (entry.exec() != 1)
+        return;
+    switch (UserDirectory::createUser(programState().session.DialogFolder, entry.enteredName())) {
+    case UserDirectory::Creation::Exists:
+        return;
+    case UserDirectory::Creation::Created:
+        FillUserList();
+        return;
+    case UserDirectory::Creation::Failed:
+        Meldungsfenster(tr("Fehler beim Anlegen des Benutzers."), tr("Hinweis"), false, true, 6);
+        return;
+    }
+}
+
+void TBenutzerDialog::BenutzerbuttonClick()
+{
+    const QString name = UserDirectory::freeFolderName(ShellTree->selectedFolder(), newFolderBaseName());
+    if (!ShellTree->createFolder(name))
+        Meldungsfenster(tr("Fehler beim Anlegen des Ordners."), tr("Hinweis"), false, true, 6);
+}
+
+void TBenutzerDialog::DeleteSelectedUser()
+{
+    const QListWidgetItem *item = BenutzerListbox->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString fileName = item->data(Qt::UserRole).toString();
+    if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(item->text()), QString(), true, true,
+                        6)
+        != Yes)
+        return;
+    UserDirectory::deleteUser(programState().session.DialogFolder, fileName);
+    FillUserList();
+}
+
+bool TBenutzerDialog::keyPreview(QKeyEvent *event)
+{
+    // While a folder is being renamed its editor takes Escape and Enter itself.
+    if (ShellTree->isRenaming())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        cancelbuttonClick();
+        return true;
+    case Qt::Key_F5:
+        ShellTree->reread();
+        return true;
+    case Qt::Key_F12:
+        DeleteSelectedUser();
+        return true;
+    default:
+        return false;
+    }
+}
+
+TBenutzerDialog &benutzerDialog(QWidget *parent)
+{
+    return longLivedDialog<TBenutzerDialog>(parent);
+}

@@ -1,7 +1,0 @@
-#include "shell/ProgramState.h"
-
-ProgramState &programState()
-{
-    static ProgramState state;
-    return state;
-}

@@ -1,3 +1,0 @@
-#include "shell/StartupLog.h"
-
-Q_LOGGING_CATEGORY(lcStartup, "tavok.startup", QtWarningMsg)

@@ -1,0 +1,318 @@
+// Reading user statistics files: list mode, block mode, the today filter, markers,
+// stray lines and damaged files, on real files in a temporary folder.
+#include "support/test_statsfile_helpers.h"
+
+#include "core/files/UserStatisticsFile.h"
+#include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+#include "core/files/Language.h"
+#include "core/statistics/WordTables.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using namespace statsfile_test;
+
+namespace {
+
+const QString Today = QStringLiteral("05.11.2003");
+
+// Before every read lastRun holds a run of the caller; lines outside blocks before the first
+// block are named after its key.
+void resetState()
+{
+    ProgramState &state = programState();
+    state.session.lastRun = RunResult{};
+    state.session.lastRun.prtkey = QStringLiteral("T-111");
+    state.session.lastRun.svdate = QStringLiteral("01.01.2000");
+    state.session.runCount = -1;
+    state.env.Language = German;
+    SetWordTables();
+}
+
+} // namespace
+
+class TestStatsFileRead : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_fileNumber = 0;
+
+    QString writeFile(const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("user%1.dat").arg(++m_fileNumber));
+        writeBytes(path, content);
+        return path;
+    }
+
+private slots:
+    void init() { resetState(); }
+
+    void listMode_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("todayFilter");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("runCount");
+
+        const QByteArray yesterday = blockText("04.11.2003", "T-121", "Farbe/Wort", {{1, 1, 500, 2}, {2, 2, 700, 1}});
+        const QByteArray today = blockText(Today, "T-242", "Zahl/Anzahl", {{3, 3, 450, 1}, {4, 1, 900, 1}});
+        const QString yesterdayLine = QStringLiteral("1;04.11.2003;Farbe/Wort - Version 2;2;2;600;141;0;0");
+
+        QTest::newRow("the example block") << fixture("example_block.dat") << false
+                                           << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")}
+                                           << 1;
+        QTest::newRow("line ends of LF alone") << fixture("lf_only.dat") << false
+                                               << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")}
+                                               << 1;
+        QTest::newRow("empty file") << QByteArray() << false << QStringList{} << 0;
+        QTest::newRow("empty file, today only") << QByteArray() << true << QStringList{} << 0;
+        QTest::newRow("run without trials") << blockText(Today, "T-212", "Zahl/Anzahl", {}) << false
+                                            << QStringList{QStringLiteral("1;05.11.2003;Zahl/Anzahl - Version 1;0;0;0;0;0;0")}
+                                            << 1;
+        QTest::newRow("all runs") << yesterday + today << false
+                                  << QStringList{yesterdayLine, QStringLiteral("2;05.11.2003;Zahl/Anzahl - Version 4;2;1;450;0;1;1")}
+                                  << 2;
+        QTest::newRow("a block of another day is left out of today's list but counted")
+            << yesterday + today << true << QStringList{QStringLiteral("2;05.11.2003;Zahl/Anzahl - Version 4;2;1;450;0;1;1")} << 2;
+        QTest::newRow("short prtkey: unknown type, figures as usual")
+            << blockText(Today, "T-1", "Farbe/Wort", {{1, 1, 500, 2}}) << false
+            << QStringList{QStringLiteral("1;05.11.2003;Unbekannt;1;1;500;0;0;0")} << 1;
+        QTest::newRow("markers and lines outside blocks") << fixture("markers_and_stray.dat") << false
+            << QStringList{QStringLiteral("-;-;Unbekannt;0;0;0;0;0;0"), QStringLiteral("-;-;Datenfehler;0;0;0;0;0;0"),
+                           QStringLiteral("-;-;Datenfehler;0;0;0;0;0;0"), QStringLiteral("-;-;Keine Daten vorhanden;0;0;0;0;0;0"),
+                           QStringLiteral("3;05.11.2003;Zahl/Anzahl - Version 1;1;1;450;0;0;0"),
+                           QStringLiteral("-;-;Unbekannt;0;0;0;0;0;0")}
+            << 3;
+        QTest::newRow("markers and stray lines are not listed today only") << fixture("markers_and_stray.dat") << true
+            << QStringList{QStringLiteral("3;05.11.2003;Zahl/Anzahl - Version 1;1;1;450;0;0;0")} << 3;
+        QTest::newRow("broken trial field: this and every later run block is a data error")
+            << fixture("broken_field.dat") << false
+            << QStringList{yesterdayLine, QStringLiteral("Datenfehler"), QStringLiteral("-;-;Keine Daten vorhanden;0;0;0;0;0;0"),
+                           QStringLiteral("Datenfehler")}
+            << 4;
+        QTest::newRow("broken trial field, today only") << fixture("broken_field.dat") << true
+            << QStringList{QStringLiteral("Datenfehler"), QStringLiteral("Datenfehler")} << 4;
+        QTest::newRow("last block without end line counts with its trials")
+            << fixture("missing_eodata.dat") << false
+            << QStringList{yesterdayLine, QStringLiteral("2;05.11.2003;Farbe/Wort - Version 3;2;1;800;0;1;0")} << 2;
+        QTest::newRow("file ends inside a header")
+            << blockText(Today, "T-121", "Farbe/Wort", {}) + QByteArray("$ prname            T a v o k\r\n$ svdate           05.11.2003")
+            << false
+            << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;0;0;0;0;0;0"),
+                           QStringLiteral("2;05.11.2003;Unbekannt;0;0;0;0;0;0")}
+            << 2;
+        QTest::newRow("more than 200 trial lines are a data error")
+            << fixture("over_200_trials.dat") + today << false << QStringList{QStringLiteral("Datenfehler"), QStringLiteral("Datenfehler")} << 2;
+        QTest::newRow("a line holding $ prname inside a header is read as that header value")
+            << QByteArray("$ prname            T a v o k\r\n$ svdate           05.11.2003\r\n$ svtime                14.07\r\n"
+                          "$ prname                T-131\r\n$ info 1           Farbe/Wort\r\n$ info 2\r\n$ info 3\r\n$ info 4\r\n"
+                          "$ info 5\r\n$ eodata \r\n")
+            << false << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 3;0;0;0;0;0;0")} << 1;
+    }
+
+    void listMode()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, todayFilter);
+        QFETCH(QStringList, lines);
+        QFETCH(int, runCount);
+
+        StringListSink list;
+        list.lines = {QStringLiteral("left over from before")};
+        ReadRunBlocks(0, todayFilter, writeFile(content), &list, Today);
+        QCOMPARE(list.lines, lines);
+        QCOMPARE(programState().session.runCount, runCount);
+    }
+
+    void blockMode_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("blockNumber");
+        QTest::addColumn<int>("runCount");
+        QTest::addColumn<QString>("svdate");
+        QTest::addColumn<QString>("prtkey");
+        QTest::addColumn<QList<Trial>>("trials");
+
+        const QByteArray three = blockText("03.11.2003", "T-111", "Farbe/Wort", {{1, 1, 400, 2}})
+                                 + blockText("04.11.2003", "T-122", "Farbe/Wort", {{2, 2, 500, 1}, {3, 0, 3000, 4}})
+                                 + blockText("05.11.2003", "T-231", "Zahl/Anzahl", {{4, 4, 600, 3}});
+
+        QTest::newRow("first block") << three << 1 << 1 << QStringLiteral("03.11.2003") << QStringLiteral("T-111")
+                                     << QList<Trial>{{1, 1, 400, 2}};
+        QTest::newRow("middle block") << three << 2 << 2 << QStringLiteral("04.11.2003") << QStringLiteral("T-122")
+                                      << QList<Trial>{{2, 2, 500, 1}, {3, 0, 3000, 4}};
+        QTest::newRow("block number past the end leaves the last block") << three << 9 << 3 << QStringLiteral("05.11.2003")
+                                                                         << QStringLiteral("T-231") << QList<Trial>{{4, 4, 600, 3}};
+        QTest::newRow("incomplete last block") << fixture("missing_eodata.dat") << 2 << 2 << Today << QStringLiteral("T-131")
+                                               << QList<Trial>{{1, 1, 800, 2}, {2, 3, 900, 1}};
+        QTest::newRow("broken field reads as 0") << fixture("broken_field.dat") << 2 << 2 << Today << QStringLiteral("T-232")
+                                                 << QList<Trial>{{1, 1, 500, 2}, {2, 0, 600, 1}};
+    }
+
+    void blockMode()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, blockNumber);
+        QFETCH(int, runCount);
+        QFETCH(QString, svdate);
+        QFETCH(QString, prtkey);
+        QFETCH(QList<Trial>, trials);
+
+        StringListSink list;
+        list.lines = {QStringLiteral("kept")};
+        ReadRunBlocks(blockNumber, false, writeFile(content), &list, Today);
+        const RunResult &run = programState().session.lastRun;
+        QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
+        QCOMPARE(programState().session.runCount, runCount);
+        QCOMPARE(run.svdate, svdate);
+        QCOMPARE(run.prtkey, prtkey);
+        QCOMPARE(trialsOf(run), trials);
+
+        // The loaded run is evaluated, and nothing of an earlier block remains in it.
+        RunResult expected = runWith(trials);
+        QCOMPARE(run.statistics, expected.statistics);
+        QCOMPARE(run.trials, expected.trials);
+    }
+
+    void moreThan200TrialLinesKeepTheFirst200()
+    {
+        ReadRunBlocks(1, false, writeFile(fixture("over_200_trials.dat")), nullptr, Today);
+        const RunResult &run = programState().session.lastRun;
+        QCOMPARE(run.trialCount, MaxTrials);
+        QCOMPARE(run.trials[0].reactionTimeMs, 301);
+        QCOMPARE(run.trials[MaxTrials - 1].reactionTimeMs, 500);
+    }
+
+    // Values are taken from the 10th character on, trimmed and cut to 20, whatever the keys;
+    // in the trial part only lines of exactly 40 characters without "$" count.
+    void headerValuesAndTrialLines()
+    {
+        ReadRunBlocks(1, false, writeFile(fixture("header_positions.dat")), nullptr, Today);
+        const RunResult &run = programState().session.lastRun;
+        QCOMPARE(run.prname, QStringLiteral("T a v o k"));
+        QCOMPARE(run.svdate, QStringLiteral("05.11.2003"));
+        QCOMPARE(run.svtime, QStringLiteral("14.07"));
+        QCOMPARE(run.prtkey, QStringLiteral("T-121"));
+        QCOMPARE(run.info1, QStringLiteral("Farbe/Wort und noch "));
+        QCOMPARE(run.info2, QString());
+        QCOMPARE(run.info3, QStringLiteral("Grün € Rahmen"));
+        QCOMPARE(run.info4, QStringLiteral("x"));
+        QCOMPARE(run.info5, QString());
+        QCOMPARE(trialsOf(run), (QList<Trial>{{1, 1, 623, 3}, {2, 2, 700, 1}, {-1, 7, 2147483647, -999999999}}));
+    }
+
+    void missingFileChangesNothing()
+    {
+        programState().session.runCount = 7;
+        const RunResult before = programState().session.lastRun;
+        StringListSink list;
+        list.lines = {QStringLiteral("kept")};
+        ReadRunBlocks(0, false, m_dir.filePath(QStringLiteral("nobody.dat")), &list, Today);
+        ReadRunBlocks(0, false, m_dir.path(), &list, Today); // a folder is no file either
+        QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
+        QCOMPARE(programState().session.runCount, 7);
+        QCOMPARE(programState().session.lastRun, before);
+    }
+
+    // The flag of a broken field belongs to one pass: reading the file again starts clean.
+    void nextPassStartsWithoutTheDataErrorFlag()
+    {
+        const QString broken = writeFile(fixture("broken_field.dat"));
+        const QString good = writeFile(fixture("example_block.dat"));
+        StringListSink list;
+        ReadRunBlocks(0, false, broken, &list, Today);
+        const QStringList first = list.lines;
+        ReadRunBlocks(3, false, broken, &list, Today); // block mode over the broken block
+        ReadRunBlocks(0, false, good, &list, Today);
+        QCOMPARE(list.lines, QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
+        ReadRunBlocks(0, false, broken, &list, Today);
+        QCOMPARE(list.lines, first);
+        QCOMPARE(list.lines.first(), QStringLiteral("1;04.11.2003;Farbe/Wort - Version 2;2;2;600;141;0;0"));
+    }
+
+    // Without a date given, the filter compares with the current date as "dd.mm.yyyy".
+    void todayFilterUsesTheCurrentDate()
+    {
+        const QString now = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QString path = writeFile(blockText("01.01.1999", "T-111", "Farbe/Wort", {}) + blockText(now, "T-111", "Farbe/Wort", {}));
+        StringListSink list;
+        ReadRunBlocks(0, true, path, &list);
+        if (QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) != now)
+            QSKIP("the date changed while reading");
+        QCOMPARE(list.lines, QStringList{QStringLiteral("2;%1;Farbe/Wort - Version 1;0;0;0;0;0;0").arg(now)});
+    }
+
+    void plainReader_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("blockNumber");
+        QTest::addColumn<int>("runCount");
+        QTest::addColumn<bool>("dataError");
+        QTest::addColumn<QString>("lastKey");
+
+        QTest::newRow("sound block") << fixture("example_block.dat") << 0 << 1 << false << QStringLiteral("T-121");
+        QTest::newRow("damaged field") << fixture("broken_field.dat") << 0 << 4 << true << QString();
+        QTest::newRow("more than 200 trials") << fixture("over_200_trials.dat") << 1 << 1 << true << QString();
+        QTest::newRow("no block keeps the previous run") << QByteArray("stray\r\n") << 0 << 0 << false
+                                                         << QStringLiteral("T-999");
+    }
+
+    // The reader underneath ReadRunBlocks returns what it found and leaves the program-wide
+    // state alone.
+    void plainReader()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, blockNumber);
+        QFETCH(int, runCount);
+        QFETCH(bool, dataError);
+        QFETCH(QString, lastKey);
+        RunResult previous;
+        previous.prtkey = QStringLiteral("T-999");
+        const RunResult stateBefore = programState().session.lastRun;
+
+        StringListSink list;
+        const std::optional<RunBlocksRead> read =
+            readRunBlocksFile(writeFile(content), blockNumber, false, Today, makeWordTables(), &list, previous);
+        QVERIFY(read);
+        QCOMPARE(read->runCount, runCount);
+        QCOMPARE(read->dataError, dataError);
+        if (!lastKey.isEmpty())
+            QCOMPARE(read->lastRun.prtkey, lastKey);
+        QCOMPARE(programState().session.lastRun, stateBefore);
+        QCOMPARE(programState().session.runCount, -1);
+        QVERIFY(!readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), 0, false, Today, makeWordTables(),
+                                   &list, previous));
+    }
+
+    // English texts for the list lines, from the translations built into the program.
+    void englishTexts()
+    {
+        installEnglishTranslators(*QCoreApplication::instance());
+        programState().env.Language = English;
+        SetWordTables();
+
+        StringListSink list;
+        ReadRunBlocks(0, false, writeFile(fixture("markers_and_stray.dat") + fixture("broken_field.dat")), &list, Today);
+
+        const auto translators = QCoreApplication::instance()->findChildren<QTranslator *>();
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        resetState();
+
+        QCOMPARE(list.lines, (QStringList{QStringLiteral("-;-;Unknown;0;0;0;0;0;0"), QStringLiteral("-;-;File error;0;0;0;0;0;0"),
+                                          QStringLiteral("-;-;File error;0;0;0;0;0;0"), QStringLiteral("-;-;No data available;0;0;0;0;0;0"),
+                                          QStringLiteral("3;05.11.2003;Zahl/Anzahl - version 1;1;1;450;0;0;0"),
+                                          QStringLiteral("-;-;Unknown;0;0;0;0;0;0"),
+                                          QStringLiteral("4;04.11.2003;Farbe/Wort - version 2;2;2;600;141;0;0"),
+                                          QStringLiteral("File error"), QStringLiteral("-;-;No data available;0;0;0;0;0;0"),
+                                          QStringLiteral("File error")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatsFileRead)
+#include "test_statsfile_read.moc"

@@ -1,0 +1,70 @@
+// The splash window: sized to its picture, or blue at its design size without one.
+#include "gui/main/TIntroForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSplash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picture_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // "picture" writes a real 200 x 100 bitmap
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("picture") << "DATA" << "splash.bmp" << QByteArray("picture") << QSize(200, 100) << true;
+        QTest::newRow("names in another case") << "Data" << "SPLASH.BMP" << QByteArray("picture") << QSize(200, 100)
+                                               << true;
+        QTest::newRow("missing") << "DATA" << "other.bmp" << QByteArray("picture") << QSize(515, 302) << false;
+        QTest::newRow("broken") << "DATA" << "splash.bmp" << QByteArray("BM\x10\x00garbage") << QSize(515, 302) << false;
+        QTest::newRow("cut short") << "DATA" << "splash.bmp" << QByteArray("half") << QSize(515, 302) << false;
+    }
+
+    void picture()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, size);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        const QString path = dir.path() + u'/' + folder + u'/' + file;
+        if (content == "picture" || content == "half") {
+            QImage image(200, 100, QImage::Format_RGB888);
+            image.fill(Qt::yellow);
+            QVERIFY(image.save(path, "BMP"));
+            if (content == "half")
+                QVERIFY(QFile::resize(path, 60));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        TIntroForm splash;
+        QCOMPARE(splash.loadPicture(dir.path() + u'/'), shown);
+        QCOMPARE(splash.size(), size);
+        QCOMPARE(!splash.Bild->pixmap().isNull(), shown);
+        // Blue where no picture lies.
+        QCOMPARE(splash.palette().color(QPalette::Window), QColor(0, 0, 255));
+    }
+
+    void centredOnTheScreen()
+    {
+        TIntroForm splash;
+        splash.showSplash(QStringLiteral("/nonexistent/"), QRect(0, 0, 1024, 768));
+        QCOMPARE(splash.geometry(), QRect((1024 - 515) / 2, (768 - 302) / 2, 515, 302));
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash.isVisible());
+    }
+};
+
+QTEST_MAIN(TestSplash)
+#include "test_splash.moc"

@@ -1,0 +1,394 @@
+// The progress chart: which runs get bars, the single pass against loading runs one by one,
+// the chart dialog and its print.
+#include "support/test_statsfile_helpers.h"
+#include "support/DialogDriver.h"
+
+#include "UserFileGenerator.h"
+#include "core/files/ProgressChart.h"
+#include "gui/statistics/TFilterDialog.h"
+#include "core/files/UserStatisticsFile.h"
+#include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+#include "core/statistics/WordTables.h"
+#include "gui/common/Meldungsfenster.h"
+#include "gui/common/PictureButton.h"
+#include "gui/common/ReportPrinter.h"
+
+#include <QBarSet>
+#include <QBuffer>
+#include <QChartView>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <random>
+
+using namespace statsfile_test;
+
+namespace {
+
+using Numbers = QList<int>;
+
+const QList<Trial> Trials = {{1, 1, 623, 3}, {3, 3, 912, 4}, {2, 2, 700, 1}, {4, 4, 75, 2}};
+
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// Seven runs: 1 T-121, 2 T-132, 3 T-131 of today, 4 a no-data marker, 5 the short key "T-1",
+// 6 T-231, 7 T-113 with one correct answer.
+QByteArray sevenRuns()
+{
+    return blockText("03.01.2020", "T-121", "Farbe/Wort", Trials) + blockText("03.01.2020", "T-132", "Farbe/Wort", Trials)
+           + blockText(today(), "T-131", "Farbe/Wort", Trials) + blockText("04.01.2020", "/", "", {})
+           + blockText("04.01.2020", "T-1", "Farbe/Wort", Trials) + blockText("05.01.2020", "T-231", "Zahl/Anzahl", Trials)
+           + blockText("05.01.2020", "T-113", "Farbe/Wort", {{1, 1, 500, 1}, {2, 3, 600, 3}});
+}
+
+Numbers numbersOf(const QList<ChartBar> &bars)
+{
+    Numbers out;
+    for (const ChartBar &bar : bars)
+        out << bar.runNumber;
+    return out;
+}
+
+// A generated user file with marker blocks, a short key, stray lines, broken trial fields and
+// runs of today mixed in.
+QByteArray mixedFile(std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    const QByteArray generated = generateUserFile(80, seed);
+    QByteArray out;
+    qsizetype from = 0;
+    int block = 0;
+    while (from < generated.size()) {
+        qsizetype next = generated.indexOf("$ prname", from + 1);
+        if (next < 0)
+            next = generated.size();
+        QByteArray text = generated.mid(from, next - from);
+        from = next;
+        switch (rng() % 12) {
+        case 0: out += blockText("05.11.2003", "/", "", {}); break;
+        case 1: out += blockText("05.11.2003", "\\", "", {}); break;
+        case 2: out += blockText(today(), "T-2", "Zahl/Anzahl", Trials); break;
+        case 3: out += "stray line\r\n"; break;
+        case 4: text.replace(text.indexOf("\r\n      ") + 2 + 25, 1, "x"); break; // a broken trial field
+        case 5: text.replace(text.indexOf("$ svdate") + 19, 10, today().toLatin1()); break;
+        default: break;
+        }
+        out += text;
+        ++block;
+    }
+    return out;
+}
+
+struct Reference {
+    QList<ChartBar> bars;
+    RunResult lastRun;
+    int runCount = 0;
+};
+
+// The chart as loading run 1, then run 2, ... up to runLimit, each read from the file's start.
+Reference blockByBlock(const QString &path, int runLimit, const ChartSelection &selection)
+{
+    Reference ref;
+    ProgramState &state = programState();
+    for (int i = 1; i <= runLimit; ++i) {
+        ReadRunBlocks(i, false, path, nullptr, selection.today);
+        const RunResult &run = state.session.lastRun;
+        if (chartMatches(run, selection))
+            ref.bars.append({i, run.statistics.columns[0].meanCorrectMs, run.statistics.columns[0].sdCorrectMs});
+    }
+    ref.lastRun = state.session.lastRun;
+    ref.runCount = state.session.runCount;
+    return ref;
+}
+
+int blockCount(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readProgressChart(buffer, std::numeric_limits<int>::max(), {}).readRuns;
+}
+
+} // namespace
+
+class TestProgressChart : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    void useFile(const QByteArray &bytes)
+    {
+        SessionState &session = programState().session;
+        session.UserFolder = m_dir.path() + u'/';
+        session.UserFileName = QStringLiteral("anna.dat");
+        writeBytes(session.UserFolder + session.UserFileName, bytes);
+        session.runCount = blockCount(bytes);
+        session.todayOnly = false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // Printing goes to a PDF in the data folder, whatever printers the machine has.
+        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
+        programState().env.BasisPfad = m_dir.path() + u'/';
+        SetWordTables();
+    }
+    void cleanup() { MeldungsfensterAnswers::reset(); }
+
+    void typeFilterText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("all") << 0 << 0 << "";
+        QTest::newRow("group 1") << 1 << 0 << "T-1";
+        QTest::newRow("group 1 version 3") << 1 << 3 << "T-13";
+        QTest::newRow("group 2 version 4") << 2 << 4 << "T-24";
+    }
+    void typeFilterText()
+    {
+        QFETCH(int, type);
+        QFETCH(int, version);
+        QFETCH(QString, filter);
+        QCOMPARE(typeFilter(type, version), filter);
+    }
+
+    void selection_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("todayOnly");
+        QTest::addColumn<Numbers>("runs");
+        QTest::newRow("all, markers and short keys too") << 0 << 0 << false << Numbers{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("group 1 version 3, either position mode") << 1 << 3 << false << Numbers{2, 3};
+        QTest::newRow("group 1, short key contains T-1") << 1 << 0 << false << Numbers{1, 2, 3, 5, 7};
+        QTest::newRow("group 2 version 3") << 2 << 3 << false << Numbers{6};
+        QTest::newRow("today keeps the file's numbers") << 0 << 0 << true << Numbers{3};
+        QTest::newRow("today, nothing of group 2") << 2 << 0 << true << Numbers{};
+    }
+    void selection()
+    {
+        QFETCH(int, type);
+        QFETCH(int, version);
+        QFETCH(bool, todayOnly);
+        QFETCH(Numbers, runs);
+        QBuffer file;
+        file.setData(sevenRuns());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ProgressChart chart = readProgressChart(file, 7, {type, version, todayOnly, today()});
+        QCOMPARE(numbersOf(chart.bars), runs);
+        QCOMPARE(chart.readRuns, 7);
+        QCOMPARE(chart.lastRun.prtkey, QStringLiteral("T-113"));
+    }
+
+    void fewerThanTwoCorrectHaveNoDeviation()
+    {
+        QBuffer file;
+        file.setData(sevenRuns());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ProgressChart chart = readProgressChart(file, 7, {});
+        QCOMPARE(chart.bars.last(), (ChartBar{7, 500, 0}));
+        const RunResult evaluated = runWith(Trials);
+        const StatisticsColumn &first = evaluated.statistics.columns[0];
+        QCOMPARE(chart.bars.first(), (ChartBar{1, first.meanCorrectMs, first.sdCorrectMs}));
+        QVERIFY(first.sdCorrectMs > 0);
+    }
+
+    // One pass gives the bars, the last run and the count that loading the runs 1..N one by
+    // one gives, for every choice of the dialog.
+    void singlePassEqualsBlockByBlock_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("cut"); // runs the chart stops short of the file's end
+        QTest::newRow("seed 1, whole file") << 1u << 0;
+        QTest::newRow("seed 2, whole file") << 2u << 0;
+        QTest::newRow("seed 3, file grew since the list") << 3u << 5;
+    }
+    void singlePassEqualsBlockByBlock()
+    {
+        QFETCH(uint, seed);
+        QFETCH(int, cut);
+        const QByteArray bytes = mixedFile(seed);
+        QVERIFY(bytes.contains("stray line"));
+        QVERIFY(QRegularExpression(QStringLiteral("\\$ prtkey +/\r\n")).match(QString::fromLatin1(bytes)).hasMatch());
+        const QString path = m_dir.filePath(QStringLiteral("mixed%1.dat").arg(seed));
+        writeBytes(path, bytes);
+        const int runLimit = blockCount(bytes) - cut;
+        QVERIFY(runLimit > 50);
+
+        int selections = 0;
+        for (int type = 0; type <= 2; ++type) {
+            for (int version = 0; version <= (type == 0 ? 0 : 4); ++version) {
+                for (bool todayOnly : {false, true}) {
+                    const ChartSelection selection{type, version, todayOnly, today()};
+                    const Reference ref = blockByBlock(path, runLimit, selection);
+                    QFile file(path);
+                    QVERIFY(file.open(QIODevice::ReadOnly));
+                    const ProgressChart chart = readProgressChart(file, runLimit, selection);
+                    const QByteArray what = QStringLiteral("type %1 version %2 today %3").arg(type).arg(version).arg(todayOnly).toLatin1();
+                    QVERIFY2(chart.bars == ref.bars, what.constData());
+                    QVERIFY2(chart.lastRun == ref.lastRun, what.constData());
+                    QCOMPARE(chart.readRuns, ref.runCount);
+                    ++selections;
+                }
+            }
+        }
+        QCOMPARE(selections, 22);
+    }
+
+    void dialog()
+    {
+        useFile(sevenRuns());
+        TFilterDialog &d = filterDialog();
+        QStringList types, versions, labels, runLabels;
+        Numbers all, groupOneVersionThree;
+        bool chartShown = false;
+        QString series;
+        runModal(d, [&d] { return d.exec(); }, [&] {
+            for (int i = 0; i < d.TypCombo->count(); ++i)
+                types << d.TypCombo->itemText(i);
+            all = numbersOf(d.bars());
+            runLabels = d.runLabels();
+            for (int i = 0; i < d.Series1->count(); ++i)
+                labels << QString::number(d.Series1->at(i) + d.Series2->at(i));
+            series = d.Series1->label() + u'|' + d.Series1->color().name() + u'|' + d.Series2->label() + u'|'
+                     + d.Series2->color().name();
+            d.TypCombo->setCurrentIndex(1);
+            d.TypComboChange();
+            for (int i = 0; i < d.VersionCombo->count(); ++i)
+                versions << d.VersionCombo->itemText(i);
+            d.VersionCombo->setCurrentIndex(3);
+            QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
+            groupOneVersionThree = numbersOf(d.bars());
+            chartShown = d.Chart1->isVisible();
+            QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+        });
+        QCOMPARE(types, (QStringList{"alle", "Farbe/Wort", "Zahl/Anzahl"}));
+        QCOMPARE(versions, (QStringList{"alle", "Version 1", "Version 2", "Version 3", "Version 4"}));
+        QCOMPARE(all, (Numbers{1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(runLabels, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        const RunResult evaluated = runWith(Trials);
+        const StatisticsColumn &first = evaluated.statistics.columns[0];
+        QCOMPARE(labels.first(), QString::number(first.meanCorrectMs + first.sdCorrectMs)); // stacked
+        QCOMPARE(series, QStringLiteral("Mittelwert|#8c9ef2|Abweichung|#86f2ca"));
+        QCOMPARE(groupOneVersionThree, (Numbers{2, 3}));
+        QVERIFY(chartShown);
+        QCOMPARE(d.TypeFilter, QStringLiteral("T-13"));
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("German") << int(German)
+                                << QStringList{"Graph", "1. Übungstyp:", "2. Grafik:", "Anzeigen", "Mittelwert", "Abweichung",
+                                               "Für diese Auswahl liegen keine Daten vor.", "Schließen", "Drucken",
+                                               "alle|Farbe/Wort|Zahl/Anzahl", "alle|Version 1|Version 2|Version 3|Version 4"};
+        QTest::newRow("English") << int(English)
+                                 << QStringList{"Chart", "1. Type of exercise:", "2. Graphics:", "Show", "Average value", "Deviation",
+                                                "No data available for this selection.", "Close", "Print",
+                                                "all|color/word|digit/number", "all|version 1|version 2|version 3|version 4"};
+    }
+    void texts()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        QStringList shown;
+        {
+            LanguageScope scope(language);
+            SetWordTables();
+            useFile(sevenRuns());
+            TFilterDialog &d = filterDialog();
+            runModal(d, [&d] { return d.exec(); }, [&] {
+                QStringList types, versions;
+                for (int i = 0; i < d.TypCombo->count(); ++i)
+                    types << d.TypCombo->itemText(i);
+                d.TypCombo->setCurrentIndex(1);
+                d.TypComboChange();
+                for (int i = 0; i < d.VersionCombo->count(); ++i)
+                    versions << d.VersionCombo->itemText(i);
+                shown = QStringList{d.windowTitle(), d.NL1->text(), d.NL2->text(), d.AnzeigenButton->text(), d.Series1->label(),
+                                    d.Series2->label(), d.FehlerLabel->text(), d.cancelbutton->text(), d.druckbutton->text(),
+                                    types.join(u'|'), versions.join(u'|')};
+                d.done(1);
+            });
+        }
+        SetWordTables(); // German again
+        QCOMPARE(shown, texts);
+    }
+
+    void noData()
+    {
+        useFile(blockText("03.01.2020", "T-121", "Farbe/Wort", Trials));
+        programState().session.todayOnly = true;
+        TFilterDialog &d = filterDialog();
+        bool chartShown = true, labelShown = false;
+        QString text;
+        runModal(d, [&d] { return d.exec(); }, [&] {
+            chartShown = d.Chart1->isVisible();
+            labelShown = d.FehlerLabel->isVisible();
+            text = d.FehlerLabel->text();
+            d.done(1);
+        });
+        QVERIFY(!chartShown);
+        QVERIFY(labelShown);
+        QCOMPARE(text, QStringLiteral("Für diese Auswahl liegen keine Daten vor."));
+    }
+
+    // The printed chart is a landscape page whose footer names the file's last run, whichever
+    // runs were drawn.
+    void print_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << int(German);
+        QTest::newRow("English") << int(English);
+    }
+    void print()
+    {
+        QFETCH(int, language);
+        LanguageScope scope(language);
+        useFile(sevenRuns());
+        TFilterDialog &d = filterDialog();
+        QStringList asked;
+        runModal(d, [&d] { return d.exec(); }, [&] {
+            d.TypCombo->setCurrentIndex(2);
+            d.TypComboChange();
+            QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
+            MeldungsfensterAnswers::setNext({6, 2});
+            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            asked = MeldungsfensterAnswers::askedTexts();
+            d.done(1);
+        });
+        // No printer here: the page went into a PDF in the data folder, and the notice names it.
+        const QString pdf = asked.value(1).section(u'\n', 1);
+        QCOMPARE(asked.value(1), pdfSavedMessage(pdf));
+        QVERIFY(pdf.startsWith(m_dir.path()));
+        QVERIFY(QFile::exists(pdf));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                                                 .match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY(size.hasMatch());
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("anna.dat (05.01.2020 - 14.07)")));
+    }
+};
+
+QTEST_MAIN(TestProgressChart)
+#include "test_progress_chart.moc"

@@ -1,8 +1,0 @@
-#include "ui/WholeNumber.h"
-
-int wholeNumberOf(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
