@@ -25,6 +25,7 @@
 #include "gui/main/THilfeDialog.h"
 #include "gui/main/TIntroForm.h"
 #include "gui/common/TMeldungDialog.h"
+#include "gui/common/WindowContext.h"
 #include "gui/common/WindowMap.h"
 
 #include <QApplication>
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     state.env.WorkingLeft = fit.left;
     state.env.WorkingTop = fit.top;
+    setWindowContext(windowContextOf(state.env));
     platform::setHostWindow(state.env.HostWindow);
 
     std::unique_ptr<Backdrop> backdrop;

@@ -3,7 +3,7 @@
 #include "core/pictures/BitmapList.h"
 #include "platform/WindowSystem.h"
 #include "gui/common/DialogAnswers.h"
-#include "app/ProgramState.h"
+#include "gui/common/WindowContext.h"
 #include "core/layout/FrameLayout.h"
 #include "core/layout/FramePieces.h"
 
@@ -49,8 +49,8 @@ void TOwnFenster::fitToContentPanel()
 
 void TOwnFenster::centreOnWorkingArea()
 {
-    const ProgramState &s = programState();
-    move(FrameLayout::centredTopLeft(size(), s.env.ScreenWidth, s.env.ScreenHeight) + QPoint(s.env.WorkingLeft, s.env.WorkingTop));
+    const QRect area = windowContext().workingArea;
+    move(FrameLayout::centredTopLeft(size(), area.width(), area.height()) + area.topLeft());
 }
 
 QFont TOwnFenster::titleFont() const

@@ -1,19 +1,19 @@
 #include "gui/common/WorkingAreaScreen.h"
 
 #include "platform/WindowSystem.h"
-#include "app/ProgramState.h"
+#include "gui/common/WindowContext.h"
 
 #include <QScreen>
 #include <QWidget>
 
 QRect coverWorkingArea(QWidget *window)
 {
-    const ProgramEnvironment &env = programState().env;
-    const QRect workingArea(env.WorkingLeft, env.WorkingTop, env.ScreenWidth, env.ScreenHeight);
+    const WindowContext &context = windowContext();
+    const QRect workingArea = context.workingArea;
     const QScreen *screen = window->screen();
     const QRect screenArea = screen ? screen->geometry() : workingArea;
-    const bool centred = env.WorkingLeft != 0 || env.WorkingTop != 0;
-    if (env.Windowed || (!centred && workingArea != screenArea)) {
+    const bool centred = workingArea.topLeft() != QPoint(0, 0);
+    if (context.windowed || (!centred && workingArea != screenArea)) {
         window->setGeometry(workingArea);
         return QRect(QPoint(0, 0), workingArea.size());
     }

@@ -5,6 +5,7 @@
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/TMeldungDialog.h"
+#include "gui/common/WindowContext.h"
 
 #include <QLabel>
 #include <QTest>
@@ -60,10 +61,7 @@ class TestTMeldungDialog : public QObject {
 private slots:
     void init()
     {
-        programState().env.ScreenWidth = 1024;
-        programState().env.ScreenHeight = 768;
-        programState().env.WorkingLeft = 0;
-        programState().env.WorkingTop = 0;
+        setWindowContext(WindowContext{});
     }
 
     void geometry_data()
@@ -109,8 +107,7 @@ private slots:
 
     void centredOnSmallerWorkingArea()
     {
-        programState().env.ScreenWidth = 800;
-        programState().env.ScreenHeight = 600;
+        setWindowContext({QRect(0, 0, 800, 600), false});
         TMeldungDialog &box = meldungDialog();
         box.move(3, 3);
         QPoint shownAt;

@@ -4,6 +4,7 @@
 #include "core/pictures/BitmapList.h"
 #include "core/layout/FrameLayout.h"
 #include "gui/common/TOwnFenster.h"
+#include "gui/common/WindowContext.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,10 +80,7 @@ class TestTOwnFenster : public QObject {
 private slots:
     void init()
     {
-        programState().env.ScreenWidth = 1024;
-        programState().env.ScreenHeight = 768;
-        programState().env.WorkingLeft = 0;
-        programState().env.WorkingTop = 0;
+        setWindowContext(WindowContext{});
     }
 
     void clientSizeFollowsPanel()
@@ -216,8 +214,7 @@ private slots:
 
     void centredOnEveryShowBeforeTexts()
     {
-        programState().env.ScreenWidth = 800;
-        programState().env.ScreenHeight = 600;
+        setWindowContext({QRect(0, 0, 800, 600), false});
         SampleDialog d(QSize(392, 160)); // 438 x 231
         const QPoint centre((800 - 438) / 2, (600 - 231) / 2);
         QCOMPARE(d.pos(), centre);
@@ -232,8 +229,7 @@ private slots:
         QCOMPARE(d.shows, 2);
 
         // A working area that does not start at the screen's corner moves the dialogs with it.
-        programState().env.WorkingLeft = 100;
-        programState().env.WorkingTop = 40;
+        setWindowContext({QRect(100, 40, 800, 600), false});
         d.show();
         QCOMPARE(d.pos(), centre + QPoint(100, 40));
     }

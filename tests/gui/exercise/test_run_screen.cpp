@@ -8,6 +8,7 @@
 #include "app/ProgramSteps.h"
 #include "core/statistics/WordTables.h"
 #include "gui/common/Meldungsfenster.h"
+#include "gui/common/WindowContext.h"
 #include "support/TestRandom.h"
 
 #include <QAbstractEventDispatcher>
@@ -30,6 +31,7 @@ void loadClass(QSize screen)
     state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
     state.env.ScreenWidth = screen.width();
     state.env.ScreenHeight = screen.height();
+    setWindowContext(windowContextOf(state.env));
     SetWordTables();
     QVERIFY(LoadGraphics());
 }
@@ -318,6 +320,7 @@ void TestRunScreen::placedLikeTheMainScreen()
     programState().env.Windowed = windowed;
     programState().env.WorkingLeft = workingTopLeft.x();
     programState().env.WorkingTop = workingTopLeft.y();
+    setWindowContext(windowContextOf(programState().env));
     const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(screenArea.width() > working.width() + workingTopLeft.x());
     TDurchgangDialog dialog(settings(), nullptr);
