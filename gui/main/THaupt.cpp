@@ -170,7 +170,8 @@ void THaupt::FormShowFirst()
         systemMessage(this, warning);
     programState().env.JoystickPresent = captureJoystick();
     qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
-    setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
+    setGeometry(QRect(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
+                      shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight)));
     LayoutMainScreen();
     setFocus();
     // Inside the full-screen backdrop the main screen is no window of its own: its map is

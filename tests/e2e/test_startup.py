@@ -41,6 +41,22 @@ def test_debug_800_600_uses_the_middle_picture_class():
         assert t.wait_exit(5) == 0
 
 
+def test_debug_size_below_the_smallest_class_still_shows_a_main_screen_escape_ends():
+    # (width, height, picture class, shown area): the class follows the size as given, the area
+    # shown is never smaller than 640 x 480.
+    cases = [("0", "0", 1024, (640, 480)), ("-5", "-5", 1024, (640, 480)), ("100", "100", 640, (640, 480)),
+             ("800", "0", 800, (800, 480))]
+    for width, height, picture_class, shown in cases:
+        with Tavok(["debug", width, height], env=LOG) as t:
+            wid = t.window("Valdorn")
+            t.main_screen_ready()
+            assert t.geometry(wid) == (0, 0) + shown, (width, height, t.geometry(wid))
+            assert f"pictures of class {picture_class}" in startup_log(t, "pictures of class"), (width, height)
+            assert f"shown {shown[0]} x {shown[1]}" in startup_log(t, "working area"), (width, height)
+            t.key("Escape")
+            assert t.wait_exit(5) == 0, (width, height)
+
+
 def test_debug_larger_than_the_screen_is_clamped_with_a_message():
     with Tavok(["debug", "2000", "2000"], screen=(1280, 1024, 24), env=LOG) as t:
         box = t.window("Valdorn")
