@@ -118,8 +118,8 @@ void bringProgramToFront(QWidget *mainWindow)
     QWidget *front = frontWindow(mainWindow);
     if (!front)
         return;
-    // The main window comes back from the taskbar under the window in front of it, never
-    // above it: raised over a run, it would hide the run that the arrow keys still answer.
+    // A minimised main window is restored under the window in front of it, never raised
+    // above it: over a run, it would hide the run that the arrow keys still answer.
     if (mainWindow && mainWindow->window() != front)
         restore(mainWindow->window());
     bringToFront(front);
