@@ -111,7 +111,7 @@ int main(int argc, char **argv)
         const WorkingSize size = workingSize(cmd, facts.size);
         fullScreen = fullScreenSwitch(cmd.windowed, facts.size, facts.depth);
         if (fullScreen) {
-            fit = fitWorkingArea(QSize(size.width, size.height), facts.size);
+            fit = fitWorkingArea(shownWorkingArea(size.width, size.height), facts.size);
             if (fit.scale != 1.0)
                 qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.scale, 'g', 10));
         }
@@ -158,8 +158,8 @@ int main(int argc, char **argv)
     // Without "win" the window covering the screen asks for full screen, so a window manager
     // keeps it above its panels and docks.
     if (!cmd.windowed) {
-        const QRect workingArea(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth,
-                                state.env.ScreenHeight);
+        const QRect workingArea(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
+                                shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight));
         platform::prepareFullScreen(mainWindow, backdrop ? backdrop->geometry() : workingArea);
     }
     raiseOnSecondStart(mainWindow);
@@ -184,8 +184,10 @@ int main(int argc, char **argv)
     app.runStep([&] { statInfoDialog(haupt.get()); });
     app.runStep([&] { filterDialog(haupt.get()); });
     splash.hide();
+    const QSize shown = shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight);
     qCInfo(lcStartup).noquote() << "working area" << state.env.ScreenWidth << "x" << state.env.ScreenHeight << "at"
-                                << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale;
+                                << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale << "shown"
+                                << shown.width() << "x" << shown.height();
     qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.env.ScreenWidth) << "language"
                                 << state.env.Language;
     qCInfo(lcStartup).noquote() << "BasisPfad" << state.env.BasisPfad;

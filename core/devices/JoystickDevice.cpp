@@ -69,6 +69,8 @@ void JoystickDevice::readLoop()
 {
     int x = m_initial.x();
     int y = m_initial.y();
+    int sentX = x;
+    int sentY = y;
     bool button = false;
     while (!m_stop) {
         SDL_Event event;
@@ -76,23 +78,27 @@ void JoystickDevice::readLoop()
         if (!SDL_WaitEventTimeout(&event, 20))
             continue;
         const qint64 stamp = monotonicNs();
+        // The events one look at the device brought are one report of it: its axes make one
+        // position, sent as one move. Sent per axis event, a move would carry the other axis's
+        // old value, and a driver that reports Y before X would turn a diagonal push into up or
+        // down. The rest of the report is taken from the queue without looking again, so a
+        // stick that never rests cannot hold the move back.
+        const auto sendPosition = [&] {
+            if (x == sentX && y == sentY)
+                return;
+            sentX = x;
+            sentY = y;
+            emit moved(x, y, stamp);
+        };
         do {
             switch (event.type) {
             case SDL_JOYAXISMOTION:
                 if (event.jaxis.which != m_instanceId || event.jaxis.axis > 1)
                     break;
-                if (event.jaxis.axis == 0) {
-                    const int scaled = scaleAxis(event.jaxis.value, JoystickXRange);
-                    if (scaled == x)
-                        break;
-                    x = scaled;
-                } else {
-                    const int scaled = scaleAxis(event.jaxis.value, JoystickYRange);
-                    if (scaled == y)
-                        break;
-                    y = scaled;
-                }
-                emit moved(x, y, stamp);
+                if (event.jaxis.axis == 0)
+                    x = scaleAxis(event.jaxis.value, JoystickXRange);
+                else
+                    y = scaleAxis(event.jaxis.value, JoystickYRange);
                 break;
             case SDL_JOYBUTTONDOWN:
             case SDL_JOYBUTTONUP: {
@@ -100,6 +106,8 @@ void JoystickDevice::readLoop()
                     break;
                 const bool pressed = event.type == SDL_JOYBUTTONDOWN;
                 if (pressed != button) {
+                    // What the stick did before the button comes first.
+                    sendPosition();
                     button = pressed;
                     emit button1Changed(pressed, stamp);
                 }
@@ -108,6 +116,7 @@ void JoystickDevice::readLoop()
             default:
                 break;
             }
-        } while (!m_stop && SDL_PollEvent(&event));
+        } while (!m_stop && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0);
+        sendPosition();
     }
 }

@@ -10,8 +10,9 @@
 // nothing else. Button 1 and stick moves arrive as signals on the thread the object lives in
 // (the user-interface thread), each with the monotonic time in nanoseconds (the clock of
 // QElapsedTimer and the run's stopwatch) at which the reader saw it. Positions are scaled:
-// X -400..+400, Y -300..+300, 0 at the centre. A move is signalled only when a scaled
-// position changed.
+// X -400..+400, Y -300..+300, 0 at the centre. The events read together make one move, with
+// both axes as they stand after all of them; a move is signalled only when the scaled position
+// changed.
 class JoystickDevice : public QObject {
     Q_OBJECT
 public:

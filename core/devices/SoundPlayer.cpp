@@ -1,8 +1,11 @@
 #include "core/devices/SoundPlayer.h"
 
+#include "core/devices/AlsaMessages.h"
 #include "core/devices/ErrorSound.h"
 
 #include <SDL.h>
+
+Q_LOGGING_CATEGORY(lcSound, "tavok.sound", QtInfoMsg)
 
 SoundPlayer &SoundPlayer::instance()
 {
@@ -19,8 +22,11 @@ bool SoundPlayer::open()
 
     // SDL must not take over Ctrl+C and SIGTERM from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a sound card ALSA would print its errors on the terminal at every start.
+    routeAlsaMessagesToLog();
     // Audio on its own: a failure here must not touch the joystick subsystem.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCInfo(lcSound).noquote() << "no sound device:" << SDL_GetError();
         m_failed = true;
         return false;
     }
@@ -35,6 +41,7 @@ bool SoundPlayer::open()
     // No allowed changes: SDL converts to whatever the hardware wants.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
+        qCInfo(lcSound).noquote() << "no sound device:" << SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_audioInitialised = false;
         m_failed = true;

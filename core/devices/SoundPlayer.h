@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QtGlobal>
+
+// What the sound output met: one line when no sound device could be opened; with debug
+// enabled, the sound library's own complaints.
+Q_DECLARE_LOGGING_CATEGORY(lcSound)
 
 // Plays 16-bit mono PCM at 22050 Hz through SDL2's audio output, without
 // waiting. The device is opened once, ahead of the first sound (open(), at
 // start-up), so that playing only queues samples. When there is no sound
-// device, or opening it fails, every sound is silently dropped.
+// device, or opening it fails, that is said in one line on tavok.sound and
+// every sound is silently dropped.
 class SoundPlayer {
 public:
     static SoundPlayer &instance();

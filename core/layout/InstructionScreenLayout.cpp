@@ -1,14 +1,10 @@
 #include "core/layout/InstructionScreenLayout.h"
 
+#include "core/layout/ExerciseFontSize.h"
+
 int instructionFontSize(int screenWidth)
 {
-    if (screenWidth <= 660)
-        return 12;
-    if (screenWidth <= 820)
-        return 16;
-    if (screenWidth <= 1060)
-        return 22;
-    return 26;
+    return exerciseFontSize(screenWidth);
 }
 
 int startHintFontSize(int screenWidth)

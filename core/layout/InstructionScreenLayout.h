@@ -3,8 +3,9 @@
 #include <QRect>
 #include <QSize>
 
-// Font sizes of the instruction text and of the start hint, in points, by ScreenWidth:
-// 12, 16, 22 or 26 for the text; the hint a quarter smaller (9, 12, 17 or 20).
+// Font sizes of the instruction text and of the start hint, in points, by ScreenWidth: the
+// text as the run screen's type label (exerciseFontSize: 12, 16, 22 or 26); the hint a quarter
+// smaller (9, 12, 17 or 20).
 int instructionFontSize(int screenWidth);
 int startHintFontSize(int screenWidth);
 

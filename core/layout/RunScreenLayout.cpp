@@ -1,5 +1,7 @@
 #include "core/layout/RunScreenLayout.h"
 
+#include "core/layout/ExerciseFontSize.h"
+
 #include "core/pictures/BitmapList.h"
 #include "core/exercise/TrialPlan.h"
 #include "core/pictures/ScreenClass.h"
@@ -28,17 +30,6 @@ ClassPositions positionsFor(int cls)
                 QPoint(262, 195),
                 {QPoint(262, 102), QPoint(135, 195), QPoint(389, 195), QPoint(262, 288)}};
     }
-}
-
-int typeLabelPointSizeFor(int screenWidth)
-{
-    if (screenWidth >= 1 && screenWidth <= 660)
-        return 12;
-    if (screenWidth >= 661 && screenWidth <= 820)
-        return 16;
-    if (screenWidth >= 821 && screenWidth <= 1060)
-        return 22;
-    return 26;
 }
 
 } // namespace
@@ -98,7 +89,7 @@ RunScreenLayout computeRunScreenLayout(int screenWidth, int width, int height, c
     layout.bars[3] = QRect(barLeft, height - h30 - 14, barWidth, 8);
 
     layout.typeLabelTopLeft = QPoint(layout.backpanel.left() + layout.backpanel.width(), 2 * h31);
-    layout.typeLabelPointSize = typeLabelPointSizeFor(screenWidth);
+    layout.typeLabelPointSize = exerciseFontSize(screenWidth);
 
     const int half = width / 2;
     const int labelTop = height - h30 + t;

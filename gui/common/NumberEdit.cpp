@@ -9,8 +9,8 @@ NumberEdit::NumberEdit(int maxDigits, QWidget *parent)
 {
     setMaxLength(maxDigits);
     setAlignment(Qt::AlignCenter);
-    // Blanks are let through so that a cleared edit can also be a blank one.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
+    // Digits only: a blank between digits would make the text no number at all, read as 0.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 }
 
 int NumberEdit::value() const

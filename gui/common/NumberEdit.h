@@ -2,9 +2,10 @@
 
 #include <QLineEdit>
 
-// A whole-number edit: digits only, at most maxDigits of them, text centred. It may be empty
-// or blank while the user types; whoever reads it decides what an empty edit means. Every
-// change of its text is reported by textChanged.
+// A whole-number edit: digits only, at most maxDigits of them, text centred. A blank typed
+// between digits is refused, so "2 4" cannot stand in it for a number it does not show. It may
+// be empty while the user types; whoever reads it decides what an empty (or blank) text means.
+// Every change of its text is reported by textChanged.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "gui/common/WindowContext.h"
 
+#include "core/pictures/ScreenClass.h"
 #include "core/session/ProgramEnvironment.h"
 
 namespace {
@@ -13,7 +14,7 @@ WindowContext &current()
 WindowContext windowContextOf(const ProgramEnvironment &env)
 {
     WindowContext context;
-    context.workingArea = QRect(env.WorkingLeft, env.WorkingTop, env.ScreenWidth, env.ScreenHeight);
+    context.workingArea = QRect(QPoint(env.WorkingLeft, env.WorkingTop), shownWorkingArea(env.ScreenWidth, env.ScreenHeight));
     context.windowed = env.Windowed;
     return context;
 }

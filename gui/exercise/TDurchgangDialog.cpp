@@ -62,11 +62,11 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     setColours(this, Qt::black);
 
     const ProgramState &state = programState();
-    const int width = state.env.ScreenWidth;
-    const int height = state.env.ScreenHeight;
     // Where the window covers a larger screen (the working area centred, black around it),
     // everything of the run stands in the working area inside it.
     const QRect areaInWindow = coverWorkingArea(this);
+    const int width = areaInWindow.width();
+    const int height = areaInWindow.height();
     setFixedSize(geometry().size());
     m_area = new QWidget(this);
     m_area->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,8 @@
 #include "gui/main/SingleInstance.h"
 
-#include <QCoreApplication>
+#include "core/startup/StartupLog.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -82,17 +84,46 @@ bool SingleInstance::acquire()
     return true;
 }
 
+namespace {
+
+void restore(QWidget *top)
+{
+    if (top->isMinimized()) {
+        top->setWindowState((top->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        top->show();
+    }
+}
+
+} // namespace
+
 void bringToFront(QWidget *window)
 {
     if (!window)
         return;
     QWidget *top = window->window();
-    if (top->isMinimized()) {
-        top->setWindowState((top->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        top->show();
-    }
+    restore(top);
     top->raise();
     top->activateWindow();
+}
+
+QWidget *frontWindow(QWidget *mainWindow)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal->window();
+    return mainWindow ? mainWindow->window() : nullptr;
+}
+
+void bringProgramToFront(QWidget *mainWindow)
+{
+    QWidget *front = frontWindow(mainWindow);
+    if (!front)
+        return;
+    // A minimised main window is restored under the window in front of it, never raised
+    // above it: over a run, it would hide the run that the arrow keys still answer.
+    if (mainWindow && mainWindow->window() != front)
+        restore(mainWindow->window());
+    bringToFront(front);
+    qCInfo(lcStartup).noquote() << "second start: to the front" << front->objectName();
 }
 
 bool takeSingleInstanceMark()
@@ -108,5 +139,6 @@ void raiseOnSecondStart(QWidget *mainWindow)
     SingleInstance *mark = programMark();
     if (!mark || !mainWindow)
         return;
-    QObject::connect(mark, &SingleInstance::activationRequested, mainWindow, [mainWindow] { bringToFront(mainWindow); });
+    QObject::connect(mark, &SingleInstance::activationRequested, mainWindow,
+                     [mainWindow] { bringProgramToFront(mainWindow); });
 }

@@ -44,10 +44,19 @@ private:
 // Brings a window to the front, restoring it first when it is minimised.
 void bringToFront(QWidget *window);
 
+// The program's top-most open window: the modal dialog or exercise screen in front (the last
+// one opened), or the main window when none is open.
+QWidget *frontWindow(QWidget *mainWindow);
+
+// What a second start does to the running copy: its top-most open window comes to the front
+// (the main window restored behind it when it was minimised).
+void bringProgramToFront(QWidget *mainWindow);
+
 // Start of the program: takes the mark or, when another copy runs, brings that one to the front.
 // Returns false when this copy must end at once (without a message).
 // The returned mark lives to the end of the program.
 bool takeSingleInstanceMark();
 
-// Connects the program-wide mark (if taken) to the main window: a second start brings it forward.
+// Connects the program-wide mark (if taken) to the main window: a second start brings the
+// program's top-most open window forward.
 void raiseOnSecondStart(QWidget *mainWindow);

@@ -170,7 +170,8 @@ void THaupt::FormShowFirst()
         systemMessage(this, warning);
     programState().env.JoystickPresent = captureJoystick();
     qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
-    setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
+    setGeometry(QRect(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
+                      shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight)));
     LayoutMainScreen();
     setFocus();
     // Inside the full-screen backdrop the main screen is no window of its own: its map is
@@ -189,10 +190,24 @@ void THaupt::paintEvent(QPaintEvent *)
 void THaupt::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        close();
+        // Only a press that began here ends the program. A held Escape that closed a dialog,
+        // the instruction screen or a run keeps repeating once this screen is back; its
+        // repeats must not end the program as well. X11 repeats a held key as a release and a
+        // press stamped with the same time, and Qt does not always mark them as repeats.
+        const bool repeated = event->isAutoRepeat()
+                              || (event->timestamp() != 0 && event->timestamp() == m_escapeReleasedAt);
+        if (!repeated)
+            close();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void THaupt::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        m_escapeReleasedAt = event->timestamp();
+    QWidget::keyReleaseEvent(event);
 }
 
 void THaupt::closeEvent(QCloseEvent *event)

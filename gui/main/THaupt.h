@@ -20,6 +20,7 @@ protected:
     void showEvent(QShowEvent *) override;
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
+    void keyReleaseEvent(QKeyEvent *) override;
     void closeEvent(QCloseEvent *) override;
 
 private:
@@ -35,4 +36,6 @@ private:
         *Exitbutton;
     QLabel *Logo1;
     bool m_shown = false;
+    // Time stamp of the last Escape release here: a press with the same stamp is its repeat.
+    quint64 m_escapeReleasedAt = 0;
 };

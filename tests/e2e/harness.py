@@ -265,6 +265,42 @@ class Tavok:
                     vals[key] = int(line.split(":")[1])
         return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
 
+    def _root_child_and_depth(self, wid):
+        """The child of the root window that holds wid (wid itself for a top-level window without
+        a window manager, its frame under one) and how many steps below the root wid lies."""
+        depth = 1
+        while True:
+            out = self.x("xwininfo", "-children", "-id", str(wid))
+            root = parent = None
+            for line in out.splitlines():
+                line = line.strip()
+                if line.startswith("Root window id:"):
+                    root = int(line.split()[3], 16)
+                elif line.startswith("Parent window id:"):
+                    parent = int(line.split()[3], 16)
+            if parent is None or parent == root:
+                return wid, depth
+            wid = parent
+            depth += 1
+
+    def stacking_top_down(self):
+        """The children of the root window, the top-most first."""
+        out = self.x("xwininfo", "-root", "-children")
+        return [int(line.split()[0], 16) for line in (l.strip() for l in out.splitlines()) if line.startswith("0x")]
+
+    def top_level_windows(self):
+        """The program's visible top-level windows, the top-most first; its native child
+        windows are left out (of the windows under one child of the root, the one nearest the
+        root is the top-level window)."""
+        nearest = {}
+        for wid in self.windows(pid=self.proc.pid):
+            top, depth = self._root_child_and_depth(wid)
+            if top not in nearest or depth < nearest[top][1]:
+                nearest[top] = (wid, depth)
+        stacking = self.stacking_top_down()
+        tops = sorted(nearest, key=lambda top: stacking.index(top) if top in stacking else len(stacking))
+        return [nearest[top][0] for top in tops]
+
     def xprop(self, wid, prop):
         return self.x("xprop", "-id", str(wid), prop, check=False).strip()
 

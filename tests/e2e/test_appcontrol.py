@@ -4,7 +4,8 @@ import os
 import subprocess
 import time
 
-from harness import Tavok, run_tests, wait_for
+from harness import Desktop, Tavok, run_tests, wait_for
+from run_screen import RUN_LOG, open_run, wait_for_event
 
 DEFAULT_OPTIONS = bytes([0x01, 0, 0, 0, 0x1E, 0, 0, 0])
 
@@ -105,6 +106,66 @@ def test_second_copy_ends_at_once_and_brings_the_first_forward():
         assert len(t.windows(name="Valdorn")) == 1
         t.key("Escape")
         assert t.wait_exit(5) == 0
+
+
+def top_window_of(t):
+    """Tavok's top-most visible top-level window."""
+    tops = t.top_level_windows()
+    return tops[0] if tops else None
+
+
+def run_screen_open(t):
+    open_run(t, 1)
+    wait_for_event(t, "stimulus painted", 1)
+    return "TDurchgangDialog"
+
+
+def settings_dialog_open(t):
+    t.click_control("THaupt", "Tor1")
+    t.window_shown("TParameterDialog")
+    return "TParameterDialog"
+
+
+def test_second_start_keeps_the_open_window_in_front():
+    # (desktop, arguments, what is open): a dedicated computer without a window manager that
+    # starts straight into Tavok, the same in "win" mode, and a desktop with openbox.
+    cases = [
+        (False, [], run_screen_open),
+        (False, ["win"], run_screen_open),
+        (False, [], settings_dialog_open),
+        (True, [], run_screen_open),
+        (True, ["win"], settings_dialog_open),
+    ]
+    failed = []
+    for with_window_manager, args, open_window in cases:
+        what = f"{'openbox' if with_window_manager else 'bare X'} {args} {open_window.__name__}"
+        desktop = Desktop() if with_window_manager else None
+        try:
+            with Tavok(args, display=desktop, env=RUN_LOG) as t:
+                main = t.window("Valdorn")
+                t.main_screen_ready()
+                name = open_window(t)
+                front = wait_for(lambda: top_window_of(t) not in (None, main) and top_window_of(t),
+                                 what=f"{what}: {name} in front")
+                assert t.start_another().wait(5) == 0, what
+                # The running copy logs the request once it has handled it; then the window
+                # system has a moment to carry it out.
+                deadline = time.monotonic() + 3
+                while "second start: to the front" not in t.stderr() and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                time.sleep(0.5)
+                assert t.running(), what
+                if top_window_of(t) != front:
+                    failed.append(f"{what}: {name} no longer the top window")
+                    continue
+                if name == "TDurchgangDialog":
+                    # The run goes on in front: its second picture comes unanswered.
+                    wait_for_event(t, "stimulus painted", 2, timeout=10)
+                    assert top_window_of(t) == front, what
+        finally:
+            if desktop:
+                desktop.close()
+    assert not failed, failed
 
 
 def test_a_crashed_copy_does_not_block_the_next_start():

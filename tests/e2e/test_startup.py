@@ -41,6 +41,37 @@ def test_debug_800_600_uses_the_middle_picture_class():
         assert t.wait_exit(5) == 0
 
 
+def test_debug_size_below_the_smallest_class_still_shows_a_main_screen_escape_ends():
+    # (width, height, picture class, shown area): the class follows the size as given, the area
+    # shown is never smaller than 640 x 480.
+    cases = [("0", "0", 1024, (640, 480)), ("-5", "-5", 1024, (640, 480)), ("100", "100", 640, (640, 480)),
+             ("800", "0", 800, (800, 480))]
+    for width, height, picture_class, shown in cases:
+        with Tavok(["debug", width, height], env=LOG) as t:
+            wid = t.window("Valdorn")
+            t.main_screen_ready()
+            assert t.geometry(wid) == (0, 0) + shown, (width, height, t.geometry(wid))
+            assert f"pictures of class {picture_class}" in startup_log(t, "pictures of class"), (width, height)
+            assert f"shown {shown[0]} x {shown[1]}" in startup_log(t, "working area"), (width, height)
+            t.key("Escape")
+            assert t.wait_exit(5) == 0, (width, height)
+
+
+def test_without_a_sound_device_one_line_and_nothing_of_alsa():
+    # ALSA asked for a device that is not there, as on a computer without a sound card.
+    no_card = {"SDL_AUDIODRIVER": "alsa", "AUDIODEV": "tavok-no-such-device"}
+    with Tavok(["win"], env=dict(LOG, **no_card)) as t:
+        t.main_screen_ready()
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+        lines = t.stderr().splitlines()
+        assert not [l for l in lines if l.startswith("ALSA lib")], lines
+        sound = [l for l in lines if l.startswith("tavok.sound:")]
+        assert len(sound) == 1 and "no sound device" in sound[0], sound
+        # Nothing else but the program's own logging reached the terminal.
+        assert all(re.match(r"tavok\.\w+: ", l) for l in lines), lines
+
+
 def test_debug_larger_than_the_screen_is_clamped_with_a_message():
     with Tavok(["debug", "2000", "2000"], screen=(1280, 1024, 24), env=LOG) as t:
         box = t.window("Valdorn")

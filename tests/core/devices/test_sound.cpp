@@ -1,23 +1,61 @@
 // The error sound: its samples, its WAVE wrapping, and that playing it really
 // sends those samples to the sound device (SDL's disk driver writes them to a
 // file), opened when the data module is made, or, without a device, quietly does
-// nothing.
+// nothing: one line on tavok.sound, nothing of the sound library on the terminal.
 #include "core/devices/ErrorSound.h"
 #include "core/devices/SoundPlayer.h"
 #include "core/pictures/TDaten.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 
 qint16 sampleAt(const QByteArray &pcm, int index)
 {
     return qFromLittleEndian<qint16>(pcm.constData() + 2 * index);
+}
+
+// The messages logged on a category while a step runs.
+QStringList *s_logged = nullptr;
+QByteArray s_category;
+
+void collectMessage(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    if (s_logged && context.category && s_category == context.category)
+        s_logged->append(text);
+}
+
+// What the step writes to the process's standard error (file descriptor 2, where a library
+// prints past Qt), and what it logs on `category`.
+QByteArray standardErrorOf(const char *category, QStringList &logged, const std::function<void()> &step)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "no temporary file";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(file.handle(), 2);
+    s_logged = &logged;
+    s_category = category;
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    step();
+    qInstallMessageHandler(previous);
+    s_logged = nullptr;
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    file.seek(0);
+    return file.readAll();
 }
 
 } // namespace
@@ -29,6 +67,8 @@ private slots:
     void samplesAreAnAudibleBuzz();
     void waveHeaderDescribesTheSamples();
     void noDeviceIsSilent();
+    void noDeviceIsOneLineOnItsOwnCategory_data();
+    void noDeviceIsOneLineOnItsOwnCategory();
     void playingSendsTheSamplesToTheDevice();
     void cleanupTestCase();
 };
@@ -86,6 +126,44 @@ void TestSound::noDeviceIsSilent()
     QVERIFY(!SoundPlayer::instance().play(ErrorSound::samples()));
     QCOMPARE(SoundPlayer::instance().queuedBytes(), 0u);
     SoundPlayer::instance().shutdown();
+}
+
+void TestSound::noDeviceIsOneLineOnItsOwnCategory_data()
+{
+    QTest::addColumn<QByteArray>("driver");
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<bool>("opens");
+    // ALSA without the device asked for is ALSA on a computer without a sound card.
+    QTest::newRow("ALSA without a device") << QByteArray("alsa") << QByteArray("tavok-no-such-device") << false;
+    QTest::newRow("no such driver") << QByteArray("no-such-driver") << QByteArray() << false;
+    QTest::newRow("a device") << QByteArray("dummy") << QByteArray() << true;
+}
+
+void TestSound::noDeviceIsOneLineOnItsOwnCategory()
+{
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, device);
+    QFETCH(bool, opens);
+    SoundPlayer::instance().shutdown();
+    qputenv("SDL_AUDIODRIVER", driver);
+    if (device.isEmpty())
+        qunsetenv("AUDIODEV");
+    else
+        qputenv("AUDIODEV", device);
+    bool opened = !opens;
+    QStringList logged;
+    const QByteArray printed = standardErrorOf("tavok.sound", logged, [&] {
+        opened = SoundPlayer::instance().open();
+        SoundPlayer::instance().open();
+        SoundPlayer::instance().play(ErrorSound::samples());
+    });
+    SoundPlayer::instance().shutdown();
+    qunsetenv("AUDIODEV");
+    QCOMPARE(opened, opens);
+    QVERIFY2(printed.isEmpty(), printed.constData());
+    QCOMPARE(logged.size(), opens ? 0 : 1);
+    if (!opens)
+        QVERIFY2(logged.first().startsWith(QStringLiteral("no sound device")), qPrintable(logged.first()));
 }
 
 void TestSound::playingSendsTheSamplesToTheDevice()

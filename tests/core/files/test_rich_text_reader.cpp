@@ -171,11 +171,13 @@ private slots:
         QTest::newRow("German help") << "hilfe.rtf"
                                      << QStringList{"Tavok – Hilfe", "Übungsgruppen", "Version 4", "Zeitlimit",
                                                     "Leertaste", "Joystick", "Benutzer", "Gesamtstatistik", "Drucken",
-                                                    "PDF", "Grafik", "Valdorn/Tavok/Daten", "debug B H", "hwnd=N"};
+                                                    "PDF", "Grafik", "Valdorn/Tavok/Daten", "debug B H", "hwnd=N",
+                                                    "die Taste F12", "fragt vorher nach"};
         QTest::newRow("English help") << "ehilfe.rtf"
                                       << QStringList{"Tavok – Help", "exercise groups", "Version 4", "Time limit",
                                                      "space bar", "Joystick", "Users", "Global statistics", "Print",
-                                                     "PDF", "chart", "Valdorn/Tavok/Daten", "debug W H", "hwnd=N"};
+                                                     "PDF", "chart", "Valdorn/Tavok/Daten", "debug W H", "hwnd=N",
+                                                     "press F12", "Tavok asks first"};
     }
 
     void shippedTexts()

@@ -1,7 +1,8 @@
-// Run-screen positions per screen class, the parts that follow the frame pieces' sizes,
-// and the frame painter.
+// Run-screen positions per screen class, the parts that follow the frame pieces' sizes, the
+// font table shared with the instruction screen, and the frame painter.
 #include "core/pictures/BitmapList.h"
 #include "core/layout/FramePainter.h"
+#include "core/layout/InstructionScreenLayout.h"
 #include "core/layout/RunScreenLayout.h"
 
 #include <QImage>
@@ -53,6 +54,7 @@ private slots:
     void framePieceSizes();
     void typeLabelFont_data();
     void typeLabelFont();
+    void instructionTextFollowsTheSameTable();
     void sizesFromLists();
     void frame_data();
     void frame();
@@ -172,6 +174,18 @@ void TestRunScreenLayout::typeLabelFont()
     const RunScreenLayout layout =
         computeRunScreenLayout(screenWidth, 1024, 768, sizesWith({700, 500}, {100, 80}, 20, 20, 20, 40));
     QCOMPARE(layout.typeLabelPointSize, pointSize);
+}
+
+// The instruction screen's text and the run screen's type label take their size from one table,
+// for every width, 0 and less among them.
+void TestRunScreenLayout::instructionTextFollowsTheSameTable()
+{
+    for (int width : {-1000, -1, 0, 1, 640, 660, 661, 750, 800, 820, 821, 1024, 1060, 1061, 1280, 4000}) {
+        const int runScreen =
+            computeRunScreenLayout(width, 1024, 768, sizesWith({700, 500}, {100, 80}, 20, 20, 20, 40)).typeLabelPointSize;
+        const InstructionScreenLayout instructions = computeInstructionScreenLayout(width, QSize(1024, 768), 20, 20, 20, 40);
+        QVERIFY2(instructions.label1PointSize == runScreen, qPrintable(QString::number(width)));
+    }
 }
 
 // The sizes come from picture 88 and picture 1 of the main list and from pieces 28, 25,

@@ -88,21 +88,37 @@ private slots:
         QCOMPARE(qint64(cmd.hostWindow), hostWindow);
     }
 
+    // The working size as asked (it chooses the picture class) and the area the windows take:
+    // never smaller than the smallest class, so that "debug 0 0" still shows a window.
     void workingSizeClamp_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("expected");
         QTest::addColumn<bool>("clamped");
-        QTest::newRow("no debug") << QStringList{"win"} << QSize(1920, 1080) << QSize(1024, 768) << false;
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<int>("pictureClass");
+        QTest::newRow("no debug") << QStringList{"win"} << QSize(1920, 1080) << QSize(1024, 768) << false
+                                  << QSize(1024, 768) << 1024;
         QTest::newRow("fits") << QStringList{"debug", "800", "600"} << QSize(1024, 768) << QSize(800, 600)
-                              << false;
+                              << false << QSize(800, 600) << 800;
         QTest::newRow("exactly the screen") << QStringList{"debug", "1024", "768"} << QSize(1024, 768)
-                                            << QSize(1024, 768) << false;
+                                            << QSize(1024, 768) << false << QSize(1024, 768) << 1024;
         QTest::newRow("too large") << QStringList{"debug", "2000", "2000"} << QSize(1280, 1024)
-                                   << QSize(1280, 1024) << true;
+                                   << QSize(1280, 1024) << true << QSize(1280, 1024) << 1024;
         QTest::newRow("only too high") << QStringList{"debug", "800", "900"} << QSize(1024, 768)
-                                       << QSize(1024, 768) << true;
+                                       << QSize(1024, 768) << true << QSize(1024, 768) << 1024;
+        QTest::newRow("0 0: large class, smallest area") << QStringList{"debug", "0", "0"} << QSize(1024, 768)
+                                                         << QSize(0, 0) << false << QSize(640, 480) << 1024;
+        QTest::newRow("negative width: large class, 640 wide") << QStringList{"debug", "-5", "600"} << QSize(1024, 768)
+                                                               << QSize(-5, 600) << false << QSize(640, 600) << 1024;
+        QTest::newRow("100 100: small class, smallest area") << QStringList{"debug", "100", "100"}
+                                                             << QSize(1024, 768) << QSize(100, 100) << false
+                                                             << QSize(640, 480) << 640;
+        QTest::newRow("800 0: middle class, 480 high") << QStringList{"debug", "800", "0"} << QSize(1024, 768)
+                                                       << QSize(800, 0) << false << QSize(800, 480) << 800;
+        QTest::newRow("640 480 as asked") << QStringList{"debug", "640", "480"} << QSize(1024, 768)
+                                          << QSize(640, 480) << false << QSize(640, 480) << 640;
     }
     void workingSizeClamp()
     {
@@ -110,9 +126,13 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QSize, expected);
         QFETCH(bool, clamped);
+        QFETCH(QSize, shown);
+        QFETCH(int, pictureClass);
         const WorkingSize size = workingSize(parseCommandLine(args), screen);
         QCOMPARE(QSize(size.width, size.height), expected);
         QCOMPARE(size.clamped, clamped);
+        QCOMPARE(shownWorkingArea(size.width, size.height), shown);
+        QCOMPARE(::screenClass(size.width), pictureClass);
     }
 
     void basisPfad_data()

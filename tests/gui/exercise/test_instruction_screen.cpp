@@ -121,6 +121,9 @@ private slots:
         QTest::newRow("1060") << 1060 << 22 << 17;
         QTest::newRow("1061") << 1061 << 26 << 20;
         QTest::newRow("1600") << 1600 << 26 << 20;
+        QTest::newRow("0 is the large class") << 0 << 26 << 20;
+        QTest::newRow("negative is the large class") << -5 << 26 << 20;
+        QTest::newRow("1") << 1 << 12 << 9;
     }
 
     void fontSizes()

@@ -67,9 +67,11 @@ private slots:
     void activeWindow();
     void runStartedAndAnsweredWithTheStick();
     void heldStickKeepsNextPictureBack();
+    void diagonalReportedYFirstAnswersSideways();
 
 private:
     void setAxes(Sint16 x, Sint16 y);
+    void reportYThenX(Sint16 y, Sint16 x);
     void prepareRun(int trials);
 
     SDL_Joystick *m_virtual = nullptr;
@@ -110,6 +112,23 @@ void TestJoystick::setAxes(Sint16 x, Sint16 y)
 {
     SDL_JoystickSetVirtualAxis(m_virtual, 0, x);
     SDL_JoystickSetVirtualAxis(m_virtual, 1, y);
+}
+
+// The stick as a driver that reports Y before X: both axis events of one report reach the
+// queue together, Y first.
+void TestJoystick::reportYThenX(Sint16 y, Sint16 x)
+{
+    SDL_Event events[2]{};
+    const Uint8 axes[2] = {1, 0};
+    const Sint16 values[2] = {y, x};
+    for (int i = 0; i < 2; ++i) {
+        events[i].type = SDL_JOYAXISMOTION;
+        events[i].jaxis.timestamp = SDL_GetTicks();
+        events[i].jaxis.which = SDL_JoystickInstanceID(m_virtual);
+        events[i].jaxis.axis = axes[i];
+        events[i].jaxis.value = values[i];
+    }
+    QCOMPARE(SDL_PeepEvents(events, 2, SDL_ADDEVENT, 0, 0), 2);
 }
 
 void TestJoystick::directions_data()
@@ -359,6 +378,46 @@ void TestJoystick::heldStickKeepsNextPictureBack()
     QVERIFY(!pictureWhileHeld);
     QVERIFY(!pictureWhileYHeld);
     QVERIFY(pictureAfterRelease);
+}
+
+// A diagonal push from a driver that reports Y before X answers with its left or right part,
+// never with up or down, in every corner.
+void TestJoystick::diagonalReportedYFirstAnswersSideways()
+{
+    struct Diagonal {
+        Sint16 y, x;
+        int given; // fixed positions: value 2 stands left, value 3 right
+    };
+    const QList<Diagonal> pushes{{-32768, 32767, 3}, {32767, -32768, 2}, {-32768, -32768, 2}, {32767, 32767, 3}};
+    prepareRun(4);
+    DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 1);
+    int pushedTrial = 0;
+    ModalDriver driver([&](QWidget *modal) {
+        auto *screen = qobject_cast<TDurchgangDialog *>(modal);
+        if (!screen)
+            return;
+        RunController &run = screen->controller();
+        if (!run.answerOpen() || pushedTrial == run.currentTrial())
+            return;
+        pushedTrial = run.currentTrial();
+        const Diagonal push = pushes.value(pushedTrial - 1);
+        QTimer::singleShot(150, [this, push] {
+            reportYThenX(push.y, push.x);
+            QTimer::singleShot(80, [this] { reportYThenX(0, 0); });
+        });
+    });
+    MeldungsfensterAnswers::reset();
+    MeldungsfensterAnswers::setNext({2});
+    runExerciseFlow(nullptr, 1);
+    MeldungsfensterAnswers::reset();
+    const RunResult &last = programState().session.lastRun;
+    QCOMPARE(last.trialCount, 4);
+    QList<int> given, expected;
+    for (int i = 0; i < 4; ++i) {
+        given << last.trials[i].givenValue;
+        expected << pushes[i].given;
+    }
+    QCOMPARE(given, expected);
 }
 
 QTEST_MAIN(TestJoystick)

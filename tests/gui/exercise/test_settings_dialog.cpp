@@ -51,33 +51,47 @@ private slots:
         resetDialog(parameterDialog());
     }
 
+    // What Start makes of a count typed with real key presses into a count edit: the edit keeps
+    // digits only, and a text of blanks only still means an empty edit.
     void startDecision_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("close");
         QTest::addColumn<bool>("corrected");
-        QTest::newRow("20 closes") << "20" << 20 << true << false;
-        QTest::newRow("21 lowered to 20") << "21" << 20 << false << true;
-        QTest::newRow("23 lowered to 20") << "23" << 20 << false << true;
-        QTest::newRow("0 raised to 4, closes") << "0" << 4 << true << false;
-        QTest::newRow("3 raised to 4, closes") << "3" << 4 << true << false;
-        QTest::newRow("empty taken as 0") << "" << 4 << true << false;
-        QTest::newRow("blanks taken as 0") << "   " << 4 << true << false;
-        QTest::newRow("250 lowered to 248") << "250" << 248 << false << true;
-        QTest::newRow("248 closes above the maximum") << "248" << 248 << true << false;
+        QTest::newRow("20 closes") << "20" << "20" << 20 << true << false;
+        QTest::newRow("21 lowered to 20") << "21" << "21" << 20 << false << true;
+        QTest::newRow("23 lowered to 20") << "23" << "23" << 20 << false << true;
+        QTest::newRow("0 raised to 4, closes") << "0" << "0" << 4 << true << false;
+        QTest::newRow("3 raised to 4, closes") << "3" << "3" << 4 << true << false;
+        QTest::newRow("empty taken as 0") << "" << "" << 4 << true << false;
+        QTest::newRow("blanks taken as 0") << "   " << "" << 4 << true << false;
+        QTest::newRow("250 lowered to 248") << "250" << "250" << 248 << false << true;
+        QTest::newRow("248 closes above the maximum") << "248" << "248" << 248 << true << false;
+        QTest::newRow("2 4 is 24, not 0") << "2 4" << "24" << 24 << true << false;
+        QTest::newRow("blanks around 21") << " 21 " << "21" << 20 << false << true;
+        QTest::newRow("1 9 9 is 199") << "1 9 9" << "199" << 196 << false << true;
     }
 
     void startDecision()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, kept);
         QFETCH(int, count);
         QFETCH(bool, close);
         QFETCH(bool, corrected);
-        const StartDecision d = decideStart(typed);
+        NumberEdit edit(3);
+        edit.setFocus();
+        QTest::keyClicks(&edit, typed);
+        QCOMPARE(edit.text(), kept);
+        const StartDecision d = decideStart(edit.text());
         QCOMPARE(d.count, count);
         QCOMPARE(d.close, close);
         QCOMPARE(d.corrected, corrected);
+        // A text of blanks only, however it came into the edit, is an empty count.
+        if (typed.trimmed().isEmpty())
+            QCOMPARE(decideStart(typed).count, count);
     }
 
     // Typed into the real dialog, then Enter (and Enter again when it stayed open).
@@ -98,6 +112,7 @@ private slots:
         QTest::newRow("9999 ms lowered to 5000") << "9999" << "8" << 0 << "8" << 5000 << 8;
         QTest::newRow("empty time becomes 3000") << "" << "12" << 0 << "12" << 3000 << 12;
         QTest::newRow("blank time becomes 3000") << "  " << "200" << 0 << "200" << 3000 << 200;
+        QTest::newRow("blanks between digits are not kept") << "1 500" << "2 4" << 0 << "24" << 1500 << 24;
     }
 
     void startAndClosing()

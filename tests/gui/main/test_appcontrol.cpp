@@ -6,6 +6,7 @@
 #include "gui/main/TavokApplication.h"
 #include "gui/common/SystemMessage.h"
 
+#include <QDialog>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -216,6 +217,32 @@ private slots:
         bringToFront(&w);
         QTRY_VERIFY(!w.isMinimized());
         QVERIFY(w.isVisible());
+    }
+
+    // A second start brings forward the program's top-most open window: the modal window
+    // opened last (a message box over the run screen, the run screen, a dialog), else the
+    // main window. Raised over a run, the main window would hide what the keys still answer.
+    void secondStartFindsTheTopMostOpenWindow()
+    {
+        QWidget mainWindow;
+        mainWindow.resize(200, 100);
+        mainWindow.show();
+        QCOMPARE(frontWindow(&mainWindow), &mainWindow);
+        QDialog run(&mainWindow);
+        run.setObjectName(QStringLiteral("run"));
+        run.setModal(true);
+        run.show();
+        QCOMPARE(frontWindow(&mainWindow), &run);
+        QDialog box(&run);
+        box.setModal(true);
+        box.show();
+        QCOMPARE(frontWindow(&mainWindow), &box);
+        box.hide();
+        QCOMPARE(frontWindow(&mainWindow), &run);
+        bringProgramToFront(&mainWindow);
+        QTRY_COMPARE(QApplication::activeWindow(), &run);
+        run.hide();
+        QCOMPARE(frontWindow(&mainWindow), &mainWindow);
     }
 
     void deactivationGuard_data()
