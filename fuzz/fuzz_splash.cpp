@@ -1,5 +1,6 @@
 // libFuzzer target for the splash picture check (splash.bmp): any bytes give a picture or none,
-// never a crash; a bitmap file that names a size larger than it is gives none.
+// never a crash; a bitmap file that names a size larger than it is gives none, and no picture is
+// larger than the splash check allows.
 
 #include "core/pictures/SplashBitmap.h"
 
@@ -16,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (declared > quint32(bytes.size()) && !image.isNull())
             std::abort();
     }
-    if (!image.isNull())
+    if (!image.isNull()) {
+        if (image.width() > SplashMaxSide || image.height() > SplashMaxSide)
+            std::abort();
         (void)image.pixel(image.width() - 1, image.height() - 1);
+    }
     return 0;
 }
