@@ -127,9 +127,12 @@ int main(int argc, char **argv)
         facts = readScreen();
 
     const WorkingSize size = workingSize(cmd, facts.size);
-    prepareProgramState(app, cmd, size);
+    const QString dataFolderNotice = prepareProgramState(app, cmd, size);
     if (size.clamped)
         systemMessage(nullptr, clampMessage());
+    // A practice folder that is set but cannot be used is named, never silently replaced.
+    if (!dataFolderNotice.isEmpty())
+        systemMessage(nullptr, dataFolderNotice);
     ProgramState &state = programState();
     // The splash stands while the windows are created (after the size message, which it
     // would otherwise cover).

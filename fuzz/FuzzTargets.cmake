@@ -25,3 +25,18 @@ add_test(NAME fuzz_richtext
   COMMAND ${tavok_fuzz_dir}/fuzz_richtext -max_total_time=30 -timeout=10 -rss_limit_mb=2048 -max_len=65536
           -artifact_prefix=${tavok_fuzz_dir}/artifacts/richtext- ${tavok_fuzz_dir}/corpus-richtext ${CMAKE_SOURCE_DIR}/texts)
 set_tests_properties(fuzz_richtext PROPERTIES LABELS fuzz TIMEOUT 180)
+
+# The readers of the program's installed files, each seeded with the fixtures of its kind:
+# the picture lists, optionen.cfg, sprache.dat and the splash bitmap.
+foreach(target IN ITEMS bml options language splash)
+  set(seeds_bml pictures)
+  set(seeds_options options)
+  set(seeds_language language)
+  set(seeds_splash splash)
+  file(MAKE_DIRECTORY ${tavok_fuzz_dir}/corpus-${target})
+  add_test(NAME fuzz_${target}
+    COMMAND ${tavok_fuzz_dir}/fuzz_${target} -max_total_time=30 -timeout=10 -rss_limit_mb=2048 -max_len=65536
+            -artifact_prefix=${tavok_fuzz_dir}/artifacts/${target}- ${tavok_fuzz_dir}/corpus-${target}
+            ${CMAKE_SOURCE_DIR}/tests/fixtures/${seeds_${target}})
+  set_tests_properties(fuzz_${target} PROPERTIES LABELS fuzz TIMEOUT 180)
+endforeach()

@@ -91,6 +91,10 @@
             <source>Die Statistik konnte nicht gedruckt werden.</source>
             <translation>The statistics could not be printed.</translation>
         </message>
+        <message>
+            <source>Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen Sie es gleich noch einmal.</source>
+            <translation>The print file is being printed at another workstation just now. Please try again in a moment.</translation>
+        </message>
     </context>
     <context>
         <name>GesamtstatistikbuttonClick</name>

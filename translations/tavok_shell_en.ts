@@ -129,4 +129,21 @@ Until then the program will display wrong colors.</translation>
             <translation>Cancel</translation>
         </message>
     </context>
+    <context>
+        <name>DataFolder</name>
+        <message>
+            <source>Der eingestellte Datenordner
+%1
+fehlt oder kann nicht beschrieben werden.
+
+Tavok verwendet stattdessen den Ordner
+%2</source>
+            <translation>The data folder that is set up
+%1
+is missing or cannot be written.
+
+Tavok uses this folder instead:
+%2</translation>
+        </message>
+    </context>
 </TS>

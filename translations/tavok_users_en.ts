@@ -51,6 +51,10 @@
             <source>Soll der Benutzer %1 wirklich gelöscht werden?</source>
             <translation>Do you really want to delete the user %1?</translation>
         </message>
+        <message>
+            <source>Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts geändert; bitte versuchen Sie es gleich noch einmal.</source>
+            <translation>The user file is being written at another workstation just now. Nothing has been changed; please try again in a moment.</translation>
+        </message>
     </context>
     <context>
         <name>TTextEingabeDialog</name>
@@ -80,6 +84,10 @@
         <message>
             <source>Die Datei "%1" wurde geöffnet.</source>
             <translation>The file "%1" has been opened.</translation>
+        </message>
+        <message>
+            <source>Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut.</source>
+            <translation>The statistics have not been saved: the user's file is being written at another workstation just now. The run is kept; the single statistics save it again.</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QTranslator>
 
 int languageFromFirstLine(const QByteArray &line)
@@ -18,7 +19,12 @@ int readLanguageFile(const QString &programFolder)
     QFile file(programFolder + QStringLiteral("DATA/sprache.dat"));
     if (!file.open(QIODevice::ReadOnly))
         return German;
-    QByteArray line = file.readLine(4096);
+    return readLanguage(file);
+}
+
+int readLanguage(QIODevice &device)
+{
+    QByteArray line = device.readLine(4096);
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     return languageFromFirstLine(line);

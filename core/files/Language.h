@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QIODevice;
 
 enum Language { German = 1, English = 2 };
 
@@ -12,6 +13,8 @@ int languageFromFirstLine(const QByteArray &line);
 
 // Reads DATA/sprache.dat below the program folder; German when it is missing or unreadable.
 int readLanguageFile(const QString &programFolder);
+// The language of a language file open for reading: its first line (at most 4095 bytes).
+int readLanguage(QIODevice &device);
 
 // Installs the English texts of every area of the program. Call once, when Language is English.
 void installEnglishTranslators(QCoreApplication &app);

@@ -1,5 +1,7 @@
 #include "core/files/OptionsFile.h"
 
+#include "core/files/FileModes.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -36,22 +38,35 @@ OptionsRecord readOptionsFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(RecordSize);
+    const OptionsRecord options = readOptions(file);
     if (file.error() != QFileDevice::NoError)
         return {};
-    return decodeOptions(bytes);
+    return options;
+}
+
+OptionsRecord readOptions(QIODevice &device)
+{
+    return decodeOptions(device.read(RecordSize));
 }
 
 bool writeOptionsFile(const QString &path, const OptionsRecord &options)
 {
     // Written beside the old file and renamed over it, so a failed write never leaves a
     // damaged or missing options file behind.
+    const bool isNew = !QFile::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // A new file gets the rights of the data folder's files; an old one keeps its own.
+    if (isNew)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(encodeOptions(options)) != RecordSize) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    if (isNew)
+        FileModes::settleNewFile(path);
+    return true;
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // The name of the options file inside BasisPfad.
 QString optionsFileName();
 
@@ -15,6 +17,8 @@ OptionsRecord decodeOptions(const QByteArray &bytes);
 
 // The record stored at path; the defaults when it cannot be read or is shorter than 8 bytes.
 OptionsRecord readOptionsFile(const QString &path);
+// The record in the first 8 bytes of a device open for reading; the defaults when fewer come.
+OptionsRecord readOptions(QIODevice &device);
 // Replaces the file at path by exactly 8 bytes. False when the file could not be written;
 // the previous file is then left as it was.
 bool writeOptionsFile(const QString &path, const OptionsRecord &options);

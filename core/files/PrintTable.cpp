@@ -1,5 +1,8 @@
 #include "core/files/PrintTable.h"
 
+#include "core/files/FileLock.h"
+#include "core/files/FileModes.h"
+
 #include "core/files/Windows1252.h"
 #include "core/statistics/OverallListLine.h"
 
@@ -79,7 +82,26 @@ Result write(const QString &path, const QStringList &lines, const QDate &today)
     table.reset(); // writes the header with the record count
     if (madePath != path && !QFile::rename(madePath, path))
         return CannotCreate;
+    FileModes::settleNewFile(path);
     return complete ? Created : CannotWrite;
+}
+
+Result writeAndUse(const QString &path, const QStringList &lines, const QDate &today,
+                   const std::function<void()> &use)
+{
+    FileLock lock(path);
+    switch (lock.acquire()) {
+    case FileLock::Result::Locked:
+        break;
+    case FileLock::Result::Busy:
+        return InUse;
+    case FileLock::Result::Failed:
+        return CannotCreate;
+    }
+    const Result made = write(path, lines, today);
+    if (made == Created && use)
+        use();
+    return made;
 }
 
 QList<Record> read(const QString &path)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // The print table of the overall statistics: a dBASE III file (code page mark 87,
 // Windows-1252) with the eight character fields F1 C 10, F2 C 30, F3..F7 C 10 and F8 C 11,
@@ -21,12 +22,19 @@ enum Result {
     CannotCreate = 3,    // the old file could not be removed or the new one not be made
     CannotDefine = 4,    // the fields could not be defined
     CannotWrite = -1,    // a record could not be written in full
+    InUse = 5,           // another workstation kept the table's lock for the whole wait
 };
 
 // Deletes the file at path and makes it anew from the lines. Texts are stored in
 // Windows-1252 and cut to their field's width. The header carries `today` as the date of
 // its last change.
 Result write(const QString &path, const QStringList &lines, const QDate &today);
+
+// write() under the table's lock (FileLock), then `use` (the print) before the lock is let go:
+// workstations that share the data folder share its table, and none ever prints the table
+// another has just written. `use` runs only when the table was Created.
+Result writeAndUse(const QString &path, const QStringList &lines, const QDate &today,
+                   const std::function<void()> &use);
 
 // The records of a table written by write(), in order; empty when it cannot be read.
 QList<Record> read(const QString &path);

@@ -1,5 +1,8 @@
 #include "core/files/UserDirectory.h"
 
+#include "core/files/FileLock.h"
+#include "core/files/FileModes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,22 +56,48 @@ Creation createUser(const QString &folder, const QString &name)
     if (!isSafeUserName(name))
         return Creation::Failed;
     const QString fileName = name + Extension;
+    const QString path = withTrailingSeparator(folder) + fileName;
+    // Two workstations making the same user at once: one makes it, the other finds it.
+    FileLock lock(path);
+    switch (lock.acquire()) {
+    case FileLock::Result::Locked:
+        break;
+    case FileLock::Result::Busy:
+        return Creation::InUse;
+    case FileLock::Result::Failed:
+        return Creation::Failed;
+    }
     // The files are shared with systems whose file names ignore letter case: Anna.DAT is Anna.
     const QStringList taken = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (taken.contains(fileName, Qt::CaseInsensitive))
         return Creation::Exists;
-    const QString path = withTrailingSeparator(folder) + fileName;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return Creation::Failed;
     file.close();
+    FileModes::settleNewFile(path);
     return Creation::Created;
 }
 
-bool deleteUser(const QString &folder, const QString &fileName)
+Deletion deleteUser(const QString &folder, const QString &fileName)
 {
-    return QFile::remove(withTrailingSeparator(folder) + fileName);
+    const QString path = withTrailingSeparator(folder) + fileName;
+    // Not while another workstation appends a run to it.
+    FileLock lock(path);
+    switch (lock.acquire()) {
+    case FileLock::Result::Locked:
+        break;
+    case FileLock::Result::Busy:
+        return Deletion::InUse;
+    case FileLock::Result::Failed:
+        return Deletion::Failed;
+    }
+    if (!QFile::remove(path))
+        return Deletion::Failed;
+    // A note of an append cut off in this file goes with it.
+    QFile::remove(QFileInfo(path).dir().filePath(fileName.toLower() + QStringLiteral(".unfinished")));
+    return Deletion::Deleted;
 }
 
 QString freeFolderName(const QString &parent, const QString &base)

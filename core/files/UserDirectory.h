@@ -26,13 +26,21 @@ enum class Creation {
     Created, // an empty file folder + name + ".dat" now exists
     Exists,  // an entry of that name, in any letter case, was there already; nothing was touched
     Failed,  // unsafe name, missing folder or missing rights
+    InUse,   // another workstation held the file's lock for the whole wait; nothing was touched
 };
 
-// Creates the empty file of user `name` in folder.
+// Creates the empty file of user `name` in folder (the account's alone, or as the practice
+// folder gives), holding the file's lock (FileLock) meanwhile.
 Creation createUser(const QString &folder, const QString &name);
 
-// Deletes the user file `fileName` in folder; false when it could not be deleted.
-bool deleteUser(const QString &folder, const QString &fileName);
+enum class Deletion {
+    Deleted,
+    Failed, // no such file, or no right to delete it
+    InUse,  // another workstation held the file's lock for the whole wait; nothing was touched
+};
+
+// Deletes the user file `fileName` in folder, holding the file's lock meanwhile.
+Deletion deleteUser(const QString &folder, const QString &fileName);
 
 // A name for a new sub-folder of parent that is not taken yet: base itself, or base with
 // " (2)", " (3)" ... appended.

@@ -1,5 +1,7 @@
 #include "core/files/UserStatisticsFile.h"
 
+#include "core/files/FileLock.h"
+#include "core/files/FileModes.h"
 #include "core/files/Windows1252.h"
 #include "core/statistics/RunEvaluation.h"
 #include "core/statistics/RunTypeText.h"
@@ -7,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -123,7 +126,58 @@ bool syncToDisk(QFile &file)
 #endif
 }
 
-// Appends block to the end of file, or leaves the file at its old length.
+// While a block is being appended, a note beside the file ("<name>.unfinished") holds the
+// file's length before the append and the length of the block. A writer that finds such a
+// note under the lock knows that the append before it was cut off (the program was killed, the
+// computer went down): a file that grew, but by less than the block, is cut back to its old
+// length; a block that went out whole stays.
+QString unfinishedNotePath(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(info.fileName().toLower() + QStringLiteral(".unfinished"));
+}
+
+bool writeUnfinishedNote(const QString &path, qint64 oldSize, qint64 blockSize)
+{
+    QFile note(unfinishedNotePath(path));
+    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    FileModes::settleNewFile(note.fileName());
+    const QByteArray text = "append " + QByteArray::number(oldSize) + ' ' + QByteArray::number(blockSize) + '\n';
+    const bool ok = note.write(text) == text.size() && syncToDisk(note);
+    note.close();
+    return ok;
+}
+
+// Finishes what an append cut off left behind (see above). False when the note stays.
+bool finishCutOffAppend(const QString &path)
+{
+    const QString notePath = unfinishedNotePath(path);
+    QFile note(notePath);
+    if (!note.exists())
+        return true;
+    if (note.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> words = note.read(100).trimmed().split(' ');
+        note.close();
+        bool oldOk = false;
+        bool blockOk = false;
+        const qint64 oldSize = words.size() == 3 && words[0] == "append" ? words[1].toLongLong(&oldOk) : 0;
+        const qint64 blockSize = words.size() == 3 ? words[2].toLongLong(&blockOk) : 0;
+        QFile file(path);
+        const qint64 size = file.size();
+        if (oldOk && blockOk && size > oldSize && size < oldSize + blockSize) {
+            if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !file.resize(oldSize)
+                || !syncToDisk(file))
+                return false;
+            file.close();
+        }
+    }
+    return QFile::remove(notePath) || !QFile::exists(notePath);
+}
+
+// Appends block to the end of file, or leaves the file at its old length. The caller holds
+// the file's lock.
 bool appendAllOrNothing(QFile &file, QByteArray block)
 {
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered | QIODevice::ExistingOnly))
@@ -142,14 +196,21 @@ bool appendAllOrNothing(QFile &file, QByteArray block)
             block.prepend(LineEnd);
     }
 
+    if (!writeUnfinishedNote(file.fileName(), oldSize, block.size())) {
+        file.close();
+        QFile::remove(unfinishedNotePath(file.fileName()));
+        return false;
+    }
     bool ok = file.write(block) == block.size();
     ok = ok && file.flush();
     ok = ok && syncToDisk(file);
-    if (!ok) {
-        file.resize(oldSize);
-        syncToDisk(file);
-    }
+    bool settled = true;
+    if (!ok)
+        settled = file.resize(oldSize) && syncToDisk(file);
     file.close();
+    // A note that stays behind is harmless: the next writer finds the file as it left it.
+    if (settled)
+        QFile::remove(unfinishedNotePath(file.fileName()));
     return ok;
 }
 
@@ -189,6 +250,21 @@ int appendRunBlock(QFile &file, const RunResult &run)
     // A folder of that name is no statistics file either.
     if (!QFileInfo(file.fileName()).isFile())
         return -2;
+    // Other workstations may append to the same file: one writer at a time.
+    FileLock lock(file.fileName());
+    switch (lock.acquire()) {
+    case FileLock::Result::Locked:
+        break;
+    case FileLock::Result::Busy:
+        return AppendFileInUse;
+    case FileLock::Result::Failed:
+        return -1;
+    }
+    // Deleted by another workstation while this one waited.
+    if (!QFileInfo(file.fileName()).isFile())
+        return -2;
+    if (!finishCutOffAppend(file.fileName()))
+        return -1;
     if (!appendAllOrNothing(file, runBlockBytes(run)))
         return -1;
     return 0;
@@ -237,6 +313,7 @@ bool RunBlockReader::readLine(QByteArrayView &line)
                 --end;
             line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
             m_pos = newline + 1;
+            m_lineEnded = true;
             return true;
         }
         if (m_eof) {
@@ -247,6 +324,7 @@ bool RunBlockReader::readLine(QByteArrayView &line)
                 --end;
             line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
             m_pos = m_buffer.size();
+            m_lineEnded = false;
             return true;
         }
         m_buffer.remove(0, m_pos);
@@ -267,44 +345,62 @@ RunBlockReader::Item RunBlockReader::next(RunResult &run)
     QByteArrayView line;
     if (!readLine(line))
         return Item::End;
-    if (!line.contains(BlockStartKey))
+    if (!line.contains(BlockStartKey)) {
+        // The first bytes of a block being written, before its key is complete.
+        if (!m_lineEnded)
+            return leaveOutUnfinished();
         return Item::StrayLine;
+    }
+
+    // The block is read aside: one that the file ends in before its end line is left out.
+    m_block = run;
+    bool dataError = false;
 
     // The header: the first line by its key, the other eight by their position.
-    const auto fields = headerFields(run);
+    const auto fields = headerFields(m_block);
     for (QString *field : fields)
         field->clear();
-    run.prname = headerValue(line);
+    m_block.prname = headerValue(line);
     for (std::size_t i = 1; i < fields.size(); ++i) {
-        if (!readLine(line)) {
-            line = {};
-            break; // the file ends inside the header
-        }
+        if (!readLine(line))
+            return leaveOutUnfinished(); // the file ends inside the header
         *fields[i] = headerValue(line);
     }
 
-    // The trials, up to the end line or the end of the file.
-    run.trialCount = 0;
-    run.trials = {};
-    while (readLine(line)) {
+    // The trials, up to the end line.
+    m_block.trialCount = 0;
+    m_block.trials = {};
+    for (;;) {
+        if (!readLine(line))
+            return leaveOutUnfinished();
         if (line.contains(BlockEndKey))
             break;
         if (line.size() != TrialLineLength || line.contains('$'))
             continue;
-        if (run.trialCount == MaxTrials) {
-            m_dataError = true; // more trial lines than a run can hold
+        if (m_block.trialCount == MaxTrials) {
+            dataError = true; // more trial lines than a run can hold
             continue;
         }
         std::array<std::int32_t, 4> values{};
         for (int f = 0; f < 4; ++f) {
             if (!parseInt32(line.sliced(f * TrialFieldWidth, TrialFieldWidth).trimmed(), values[f])) {
                 values[f] = 0;
-                m_dataError = true;
+                dataError = true;
             }
         }
-        run.trials[run.trialCount++] = {values[0], values[1], values[2], values[3]};
+        m_block.trials[m_block.trialCount++] = {values[0], values[1], values[2], values[3]};
     }
+    run = m_block;
+    m_dataError = m_dataError || dataError;
     return Item::Block;
+}
+
+// A block without its end line at the end of the file is, as far as a reader can tell, still
+// being written (by another workstation, say): it is not taken.
+RunBlockReader::Item RunBlockReader::leaveOutUnfinished()
+{
+    m_unfinishedBlock = true;
+    return Item::End;
 }
 
 RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,

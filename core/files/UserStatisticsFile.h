@@ -42,9 +42,15 @@ public:
 // field keeps its 10 characters.
 QByteArray runBlockBytes(const RunResult &run);
 
+// Result of appendRunBlock when another workstation kept the file's lock for the whole wait.
+inline constexpr int AppendFileInUse = -3;
+
 // Appends the block of run to the file at path, all or nothing: the whole block goes out in
-// one write and is synced; on any error the file is cut back to its previous length.
+// one write and is synced; on any error the file is cut back to its previous length. The
+// write holds the file's lock (FileLock), so that workstations sharing the folder append one
+// after another; a block that a writer killed halfway left behind is cut away by the next one.
 // 0: appended. -1: I/O error, the file as before. -2: no file of that name (nothing, or a folder), nothing written.
+// AppendFileInUse: the lock stayed with another writer for a few seconds; nothing written.
 int appendRunBlock(const QString &path, const RunResult &run);
 // The same through a given file object (its file name is the path).
 int appendRunBlock(QFile &file, const RunResult &run);
@@ -73,22 +79,32 @@ public:
 
     // Reads the next block or stray line. For a block, the run's header texts, trialCount and
     // trials are replaced (trials past trialCount are zero); its statistics are left alone.
-    // A block is taken up to its "$ eodata" line or the end of the file. Of more than 200 trial
-    // lines the first 200 are kept.
+    // A block is taken up to its "$ eodata" line. A block that the file ends in before that
+    // line is still being written (or was never finished): it is left out, the run is left as
+    // it was and End is returned; so is a last line without line end outside any block (the
+    // start of a block whose key is not written yet). Of more than 200 trial lines the first
+    // 200 are kept.
     Item next(RunResult &run);
 
-    // Set once a trial field was no whole number or a block had more than 200 trial lines;
-    // stays set for the rest of the pass.
+    // Set once a trial field of a block taken was no whole number or a block had more than
+    // 200 trial lines; stays set for the rest of the pass.
     bool dataError() const { return m_dataError; }
+    // Set when the file ended inside a block, which was left out.
+    bool unfinishedBlock() const { return m_unfinishedBlock; }
 
 private:
     bool readLine(QByteArrayView &line);
+    Item leaveOutUnfinished();
+
+    RunResult m_block;
 
     QIODevice &m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     bool m_eof = false;
     bool m_dataError = false;
+    bool m_unfinishedBlock = false;
+    bool m_lineEnded = true; // the line read last ended with a line end
 };
 
 // What a pass over a file found.
@@ -104,6 +120,7 @@ struct RunBlocksRead {
 // the list is left alone (it may be null). today is the date as "dd.mm.yyyy". Run types are
 // named with words. previous is the run known before the pass: lines outside blocks before
 // the first block get the placeholder for its key, and it is lastRun when no block is read.
+// A block at the end of the file without its end line is not read: it is still being written.
 RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
                             const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});
 

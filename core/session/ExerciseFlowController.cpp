@@ -1,5 +1,7 @@
 #include "core/session/ExerciseFlowController.h"
 
+#include "core/files/UserStatisticsFile.h"
+
 #include "core/session/LastRunAppend.h"
 #include "core/files/UserDirectory.h"
 #include "core/exercise/TrialPlan.h"
@@ -78,7 +80,13 @@ void ExerciseFlowController::saveLastRun()
     }
     if (m_session.UserFileName.isEmpty() || !m_session.runUnsaved)
         return;
-    if (appendLastRun(m_session) != 0)
+    const int result = appendLastRun(m_session);
+    if (result == AppendFileInUse)
+        m_screens.message(tr("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem "
+                             "anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik "
+                             "speichert ihn erneut."),
+                          tr("Hinweis"), false, true, 6);
+    else if (result != 0)
         m_screens.message(tr("Fehler beim Speichern der Statistik."), tr("Hinweis"), false, true, 4);
 }
 

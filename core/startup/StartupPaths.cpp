@@ -1,5 +1,7 @@
 #include "core/startup/StartupPaths.h"
 
+#include "core/files/FileModes.h"
+
 #include <QDir>
 
 namespace {
@@ -35,7 +37,8 @@ QString basisPfadFor(const QString &documentsFolder, const QString &programFolde
 
 bool createFolder(const QString &folder)
 {
-    return QDir().mkpath(folder);
+    // Patients' runs are kept below it: the folders made here are the account's alone.
+    return FileModes::makeFolderPath(folder);
 }
 
 QString prepareBasisPfad(const QString &documentsFolder, const QString &programFolder)

@@ -11,7 +11,8 @@ QString programFolderFor(const QString &applicationDirPath);
 // <documents>/Valdorn/Tavok/Daten/, or "Daten/" beside the program folder as a fallback.
 QString basisPfadFor(const QString &documentsFolder, const QString &programFolder);
 
-// Creates the folder and every missing folder above it; false when that failed.
+// Creates the folder and every missing folder above it, each readable by the account alone
+// (see FileModes); false when that failed.
 bool createFolder(const QString &folder);
 
 // BasisPfad as start-up sets it: basisPfadFor(), and the folder below the documents folder

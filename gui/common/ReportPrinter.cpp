@@ -1,5 +1,7 @@
 #include "gui/common/ReportPrinter.h"
 
+#include "core/files/FileModes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -60,8 +62,13 @@ PrintOutcome printDocument(const PrintJob &job)
     QPrinter printer(QPrinter::HighResolution);
     // Without a printer set up (or without a print server) the name stays empty and the
     // printer would silently turn into a PDF writer without a file.
-    if (printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat)
-        return printToPdf(job, freePdfPath(job.pdfFolder, job.pdfBaseName, job.pdfTime));
+    if (printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat) {
+        const PrintOutcome saved = printToPdf(job, freePdfPath(job.pdfFolder, job.pdfBaseName, job.pdfTime));
+        // It lies in the data folder beside the patients' files, and is as private as they are.
+        if (saved.status == PrintOutcome::SavedAsPdf)
+            FileModes::settleNewFile(saved.pdfPath);
+        return saved;
+    }
     PrintOutcome outcome;
 #ifdef TAVOK_HAVE_CUPS
     // Qt's CUPS engine drops the print server's answer, so a printer that refuses the job would

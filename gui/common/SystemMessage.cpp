@@ -1,5 +1,7 @@
 #include "gui/common/SystemMessage.h"
 
+#include "gui/common/WindowMap.h"
+
 namespace {
 
 struct Capture {
@@ -18,6 +20,7 @@ Capture &capture()
 void systemMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Valdorn"), text, QMessageBox::Ok, parent);
+    qCInfo(lcUi).noquote() << "system message" << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (capture().on) {
         capture().asked.append({box.windowTitle(), box.text(), box.icon()});
         return;

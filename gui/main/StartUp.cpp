@@ -5,12 +5,14 @@
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
 #include "core/startup/StartupPaths.h"
+#include "core/startup/DataFolder.h"
+#include "core/files/FileModes.h"
 #include "core/files/Language.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
-void prepareProgramState(QApplication &app, const CommandLine &cmd, const WorkingSize &size)
+QString prepareProgramState(QApplication &app, const CommandLine &cmd, const WorkingSize &size)
 {
     ProgramState &state = programState();
     seedRandomFromClock();
@@ -19,8 +21,11 @@ void prepareProgramState(QApplication &app, const CommandLine &cmd, const Workin
     if (state.env.Language == English)
         installEnglishTranslators(app);
     SetWordTables();
-    state.env.BasisPfad = prepareBasisPfad(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                           state.env.ProgramFolder);
+    const QString configured = configuredDataFolder();
+    const DataFolderChoice dataFolder = chooseDataFolder(
+        configured, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), state.env.ProgramFolder);
+    state.env.BasisPfad = dataFolder.folder;
+    FileModes::setPracticeFolder(dataFolder.practice ? dataFolder.folder : QString());
     state.session.UserFolder.clear();
     state.session.UserFileName.clear();
     state.env.ScreenWidth = size.width;
@@ -28,4 +33,5 @@ void prepareProgramState(QApplication &app, const CommandLine &cmd, const Workin
     state.env.HostWindow = cmd.hostWindow;
     state.env.Windowed = cmd.windowed;
     LoadOptionen();
+    return dataFolder.unusable.isEmpty() ? QString() : unusableDataFolderMessage(dataFolder.unusable, dataFolder.folder);
 }

@@ -1,5 +1,7 @@
 #include "gui/main/TIntroForm.h"
 
+#include "core/pictures/SplashBitmap.h"
+
 #include "gui/common/WidgetLook.h"
 #include "gui/common/WindowMap.h"
 
@@ -52,14 +54,7 @@ bool TIntroForm::loadPicture(const QString &programFolder)
     QFile file(findIgnoringCase(programFolder, QStringLiteral("data/splash.bmp")));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(64 * 1024 * 1024);
-    // A bitmap file names its own size; a shorter one was cut off and would show garbage.
-    if (bytes.startsWith("BM") && bytes.size() >= 6) {
-        const quint32 declared = quint8(bytes[2]) | quint8(bytes[3]) << 8 | quint8(bytes[4]) << 16 | quint32(quint8(bytes[5])) << 24;
-        if (declared > quint32(bytes.size()))
-            return false;
-    }
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = splashImage(file.read(SplashMaxBytes));
     if (image.isNull())
         return false;
     Bild->setPixmap(QPixmap::fromImage(image));

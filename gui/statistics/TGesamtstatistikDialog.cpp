@@ -228,18 +228,24 @@ void TGesamtstatistikDialog::druckbuttonClick()
     const ProgramState &state = programState();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString tablePath = state.env.BasisPfad + PrintTable::fileName();
-    const PrintTable::Result made = PrintTable::write(tablePath, Lines->lines(), QDate::currentDate());
-    if (made != PrintTable::Created) {
-        QGuiApplication::restoreOverrideCursor();
-        Meldungsfenster(tr("Die Druckdatenbank kann nicht generiert werden!"), tr("Fehler"), false, true, 4);
-        return;
-    }
-
     TGesamtReport &report = gesamtReport();
     report.Name = state.session.UserFileName;
     report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
-    const PrintOutcome outcome = report.printTable(tablePath, state.env.BasisPfad);
+    PrintOutcome outcome;
+    const PrintTable::Result made = PrintTable::writeAndUse(tablePath, Lines->lines(), QDate::currentDate(), [&] {
+        outcome = report.printTable(tablePath, state.env.BasisPfad);
+    });
     QGuiApplication::restoreOverrideCursor();
+    if (made == PrintTable::InUse) {
+        Meldungsfenster(tr("Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen "
+                           "Sie es gleich noch einmal."),
+                        tr("Hinweis"), false, true, 4);
+        return;
+    }
+    if (made != PrintTable::Created) {
+        Meldungsfenster(tr("Die Druckdatenbank kann nicht generiert werden!"), tr("Fehler"), false, true, 4);
+        return;
+    }
     showPrintOutcome(outcome, tr("Die Statistik wurde gedruckt."), tr("Hinweis"), tr("Die Statistik konnte nicht gedruckt werden."));
 }
 

@@ -1,5 +1,7 @@
 #include "gui/users/FolderTree.h"
 
+#include "core/files/FileModes.h"
+
 #include "gui/common/WindowMap.h"
 
 #include <QDir>
@@ -164,6 +166,7 @@ bool FolderTree::createFolder(const QString &name)
     const QModelIndex created = m_files->mkdir(parent, name);
     if (!created.isValid())
         return false;
+    FileModes::settleNewFolder(m_files->filePath(created));
     const QModelIndex index = m_view->mapFromSource(created);
     expand(index.parent());
     setCurrentIndex(index);

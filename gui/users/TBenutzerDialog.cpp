@@ -148,7 +148,16 @@ void TBenutzerDialog::NeuUserButtonClick()
     case UserDirectory::Creation::Failed:
         Meldungsfenster(tr("Fehler beim Anlegen des Benutzers."), tr("Hinweis"), false, true, 6);
         return;
+    case UserDirectory::Creation::InUse:
+        Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
+        return;
     }
+}
+
+QString TBenutzerDialog::fileInUseText()
+{
+    return tr("Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts "
+              "geändert; bitte versuchen Sie es gleich noch einmal.");
 }
 
 void TBenutzerDialog::BenutzerbuttonClick()
@@ -168,7 +177,8 @@ void TBenutzerDialog::DeleteSelectedUser()
                         6)
         != Yes)
         return;
-    UserDirectory::deleteUser(programState().session.DialogFolder, fileName);
+    if (UserDirectory::deleteUser(programState().session.DialogFolder, fileName) == UserDirectory::Deletion::InUse)
+        Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
     FillUserList();
 }
 

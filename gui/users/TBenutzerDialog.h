@@ -34,6 +34,8 @@ public:
 
     // The name a new folder gets: "Neuer Ordner" / "New folder".
     static QString newFolderBaseName();
+    // The note that another workstation holds the user file's lock.
+    static QString fileInUseText();
 
 protected:
     void FormShow() override;

@@ -95,15 +95,21 @@ private slots:
             << 4;
         QTest::newRow("broken trial field, today only") << fixture("broken_field.dat") << true
             << QStringList{QStringLiteral("Datenfehler"), QStringLiteral("Datenfehler")} << 4;
-        QTest::newRow("last block without end line counts with its trials")
-            << fixture("missing_eodata.dat") << false
-            << QStringList{yesterdayLine, QStringLiteral("2;05.11.2003;Farbe/Wort - Version 3;2;1;800;0;1;0")} << 2;
+        // A block that the file ends in before its end line is still being written (by another
+        // workstation, say): it is left out, and so is any damage in its unfinished lines.
+        QTest::newRow("last block without end line is left out")
+            << fixture("missing_eodata.dat") << false << QStringList{yesterdayLine} << 1;
         QTest::newRow("file ends inside a header")
             << blockText(Today, "T-121", "Farbe/Wort", {}) + QByteArray("$ prname            T a v o k\r\n$ svdate           05.11.2003")
-            << false
-            << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;0;0;0;0;0;0"),
-                           QStringLiteral("2;05.11.2003;Unbekannt;0;0;0;0;0;0")}
-            << 2;
+            << false << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;0;0;0;0;0;0")} << 1;
+        QTest::newRow("a block cut off inside a trial line is no data error")
+            << yesterday + today.first(today.size() - 30) << false << QStringList{yesterdayLine} << 1;
+        QTest::newRow("a block cut off before its end line, broken field and all")
+            << yesterday + today.left(today.indexOf("$ eodata")) + QByteArray("         x         1       500         2\r\n")
+            << false << QStringList{yesterdayLine} << 1;
+        QTest::newRow("the end line without its line end ends the block")
+            << yesterday + today.chopped(2) << false
+            << QStringList{yesterdayLine, QStringLiteral("2;05.11.2003;Zahl/Anzahl - Version 4;2;1;450;0;1;1")} << 2;
         QTest::newRow("more than 200 trial lines are a data error")
             << fixture("over_200_trials.dat") + today << false << QStringList{QStringLiteral("Datenfehler"), QStringLiteral("Datenfehler")} << 2;
         QTest::newRow("a line holding $ prname inside a header is read as that header value")
@@ -146,8 +152,9 @@ private slots:
                                       << QList<Trial>{{2, 2, 500, 1}, {3, 0, 3000, 4}};
         QTest::newRow("block number past the end leaves the last block") << three << 9 << 3 << QStringLiteral("05.11.2003")
                                                                          << QStringLiteral("T-231") << QList<Trial>{{4, 4, 600, 3}};
-        QTest::newRow("incomplete last block") << fixture("missing_eodata.dat") << 2 << 2 << Today << QStringLiteral("T-131")
-                                               << QList<Trial>{{1, 1, 800, 2}, {2, 3, 900, 1}};
+        QTest::newRow("an unfinished last block is past the end") << fixture("missing_eodata.dat") << 2 << 1
+                                                                  << QStringLiteral("04.11.2003") << QStringLiteral("T-121")
+                                                                  << QList<Trial>{{1, 1, 500, 2}, {2, 2, 700, 1}};
         QTest::newRow("broken field reads as 0") << fixture("broken_field.dat") << 2 << 2 << Today << QStringLiteral("T-232")
                                                  << QList<Trial>{{1, 1, 500, 2}, {2, 0, 600, 1}};
     }

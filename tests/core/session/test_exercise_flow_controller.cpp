@@ -1,6 +1,7 @@
 // The exercise flow's decisions without windows: which screens come in which order, when the
 // main buttons come back, when a run is appended to the user's file and when it is not.
 #include "core/session/ExerciseFlowController.h"
+#include "core/files/FileLock.h"
 #include "app/ProgramState.h"
 
 #include <QFile>
@@ -228,6 +229,30 @@ private slots:
             QCOMPARE(session().lastRun, RunResult());
         if (blocks == 1)
             QCOMPARE(session().UserFileName, QStringLiteral("Anna.dat"));
+    }
+
+    // Another workstation holds the user's file for longer than the wait: the run is not saved,
+    // the message says why, and the single-run statistics save it once the file is free.
+    void fileInUseKeepsTheRunUnsaved()
+    {
+        prepare(User::Open);
+        ScriptedScreens screens(session());
+        {
+            FileLock otherWorkstation(annaFile());
+            QCOMPARE(otherWorkstation.acquire(), FileLock::Result::Locked);
+            ExerciseFlowController(session(), m_words, screens).exercise(1);
+        }
+        QCOMPARE(screens.log.size(), 7);
+        QVERIFY(screens.log[5].startsWith(QStringLiteral("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers "
+                                                         "wird gerade an einem anderen Arbeitsplatz geschrieben.")));
+        QCOMPARE(blocksIn(annaFile()), 0);
+        QVERIFY(session().runUnsaved);
+
+        screens.log.clear();
+        ExerciseFlowController(session(), m_words, screens).showLastRun();
+        QCOMPARE(screens.log, QStringList{"statistics"});
+        QCOMPARE(blocksIn(annaFile()), 1);
+        QVERIFY(!session().runUnsaved);
     }
 
     // The single-run statistics button after different histories.

@@ -25,6 +25,12 @@ private slots:
         QTest::newRow("missing") << "DATA" << "other.bmp" << QByteArray("picture") << QSize(515, 302) << false;
         QTest::newRow("broken") << "DATA" << "splash.bmp" << QByteArray("BM\x10\x00garbage") << QSize(515, 302) << false;
         QTest::newRow("cut short") << "DATA" << "splash.bmp" << QByteArray("half") << QSize(515, 302) << false;
+        // 27 bytes that the bitmap decoder would make into a picture of 16899 x 1972 pixels.
+        QTest::newRow("a few bytes naming a huge picture") << "DATA" << "splash.bmp"
+                                                           << QByteArray("fixture:splash/names_a_huge_picture.bmp")
+                                                           << QSize(515, 302) << false;
+        // The file names its true length, but the pixel rows end halfway.
+        QTest::newRow("rows missing") << "DATA" << "splash.bmp" << QByteArray("rows missing") << QSize(515, 302) << false;
     }
 
     void picture()
@@ -37,12 +43,22 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(folder));
         const QString path = dir.path() + u'/' + folder + u'/' + file;
-        if (content == "picture" || content == "half") {
+        if (content == "picture" || content == "half" || content == "rows missing") {
             QImage image(200, 100, QImage::Format_RGB888);
             image.fill(Qt::yellow);
             QVERIFY(image.save(path, "BMP"));
             if (content == "half")
                 QVERIFY(QFile::resize(path, 60));
+            if (content == "rows missing") {
+                QVERIFY(QFile::resize(path, 4000));
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.seek(2));
+                const char length[4] = {char(4000 & 0xff), char(4000 >> 8), 0, 0};
+                QVERIFY(f.write(length, 4) == 4);
+            }
+        } else if (content.startsWith("fixture:")) {
+            QVERIFY(QFile::copy(qEnvironmentVariable("TAVOK_TEST_DATA") + "/fixtures/" + content.mid(8), path));
         } else {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 
 #include "gui/users/FolderTree.h"
 #include "gui/users/TBenutzerDialog.h"
+#include "core/files/FileLock.h"
 #include "gui/users/TTextEingabeDialog.h"
 #include "gui/exercise/ExerciseFlow.h"
 #include "gui/common/DialogAnswers.h"
@@ -325,6 +326,28 @@ private slots:
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?"});
         QCOMPARE(datFiles(m_basis), files);
         QCOMPARE(sorted(seen), QStringList(files).replaceInStrings(".dat", ""));
+    }
+
+    // Another workstation holds the file for longer than the wait: neither F12 nor "Neuer
+    // Benutzer" touches it, and both say why.
+    void fileInUseIsLeftAlone()
+    {
+        touch(m_basis + "Anna.dat");
+        FileLock otherWorkstation(m_basis + "Anna.dat");
+        QCOMPARE(otherWorkstation.acquire(), FileLock::Result::Locked);
+        session().DialogFolder = m_basis;
+        answerNameEntry(QStringLiteral("anna"));
+        MeldungsfensterAnswers::setNext({6, 2, 2});
+        showDialog([&](TBenutzerDialog &d) {
+            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            QTest::keyClick(d.windowHandle(), Qt::Key_F12);
+            d.NeuUserButtonClick();
+            d.done(2);
+        });
+        QCOMPARE(MeldungsfensterAnswers::askedTexts(),
+                 (QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?", TBenutzerDialog::fileInUseText(),
+                              TBenutzerDialog::fileInUseText()}));
+        QCOMPARE(datFiles(m_basis), QStringList{"Anna.dat"});
     }
 
     void deleteWithEmptyListAsksNothing()

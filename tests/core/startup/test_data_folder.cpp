@@ -1,0 +1,99 @@
+// The practice's data folder: the setting "DataFolder" is read from the account's settings
+// file before the computer's; a usable folder becomes BasisPfad, a missing or unwritable one is
+// named in a notice and the default folder is used instead.
+#include "core/startup/DataFolder.h"
+#include "core/startup/StartupPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+
+    QString writeSettings(const QString &folder, const QByteArray &text)
+    {
+        QDir().mkpath(folder + QStringLiteral("/Valdorn"));
+        QFile file(folder + QStringLiteral("/Valdorn/Tavok.conf"));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(text);
+        return file.fileName();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Settings files of this test only: the account's below XDG_CONFIG_HOME, the computer's
+        // in the system folder given to QSettings.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("user"))));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_tmp.filePath(QStringLiteral("system")));
+    }
+
+    void theAccountsSettingComesBeforeTheComputers()
+    {
+        QCOMPARE(configuredDataFolder(), QString());
+        writeSettings(m_tmp.filePath(QStringLiteral("system")), "[General]\nDataFolder=/srv/praxis/tavok\n");
+        QCOMPARE(configuredDataFolder(), QStringLiteral("/srv/praxis/tavok"));
+        const QString own = writeSettings(m_tmp.filePath(QStringLiteral("user")), "[General]\nDataFolder=/home/anna/tavok\n");
+        QCOMPARE(configuredDataFolder(), QStringLiteral("/home/anna/tavok"));
+        QFile::remove(own);
+        QFile::remove(m_tmp.filePath(QStringLiteral("system/Valdorn/Tavok.conf")));
+    }
+
+    void choice_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<bool>("named");
+
+        QTest::newRow("no setting: the own folder") << QString() << false << false;
+        QTest::newRow("a usable folder") << m_tmp.filePath(QStringLiteral("praxis")) << true << false;
+        QTest::newRow("a usable folder with a slash") << m_tmp.filePath(QStringLiteral("praxis/")) << true << false;
+        QTest::newRow("a missing folder") << m_tmp.filePath(QStringLiteral("server/fehlt")) << false << true;
+        QTest::newRow("a file, no folder") << m_tmp.filePath(QStringLiteral("datei")) << false << true;
+        // Not even the super user can make a file here.
+        QTest::newRow("a folder that cannot be written") << QStringLiteral("/proc/self") << false << true;
+    }
+
+    void choice()
+    {
+        QFETCH(QString, configured);
+        QFETCH(bool, practice);
+        QFETCH(bool, named);
+        QDir().mkpath(m_tmp.filePath(QStringLiteral("praxis")));
+        QFile file(m_tmp.filePath(QStringLiteral("datei")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString documents = m_tmp.filePath(QStringLiteral("Documents"));
+
+        const DataFolderChoice choice = chooseDataFolder(configured, documents, QStringLiteral("/opt/tavok/"));
+        QCOMPARE(choice.practice, practice);
+        QCOMPARE(choice.unusable, named ? configured : QString());
+        if (practice) {
+            QCOMPARE(choice.folder, m_tmp.filePath(QStringLiteral("praxis/")));
+            QVERIFY(!QFileInfo::exists(documents)); // the own folder is not made
+        } else {
+            QCOMPARE(choice.folder, basisPfadFor(documents, QStringLiteral("/opt/tavok/")));
+            QVERIFY(QFileInfo(choice.folder).isDir());
+        }
+        // Nothing is left in the folder that was tried.
+        QCOMPARE(QDir(m_tmp.filePath(QStringLiteral("praxis"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QDir(documents).removeRecursively();
+    }
+
+    void theNoticeNamesBothFolders()
+    {
+        const QString text = unusableDataFolderMessage(QStringLiteral("/srv/praxis"), QStringLiteral("/home/a/Daten/"));
+        QVERIFY(text.contains(QStringLiteral("/srv/praxis")));
+        QVERIFY(text.contains(QStringLiteral("/home/a/Daten/")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "test_data_folder.moc"
