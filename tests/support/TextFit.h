@@ -17,12 +17,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QtMath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include <functional>
@@ -66,20 +66,33 @@ public:
             add(w, what, text, QStringLiteral("%1 px high in %2 px").arg(height).arg(availableHeight), font);
     }
 
-    // A text broken into lines at blanks: each word fits across, all lines fit down.
+    // A text broken into lines where its words allow: each line fits across, all lines fit down.
     void wrapped(const QWidget *w, const QString &what, const QString &text, const QFont &font, const QRect &box,
                  Qt::Alignment alignment)
     {
-        const QFontMetrics fm(font);
-        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            if (fm.horizontalAdvance(word) > box.width()) {
+        QString laidOut = text;
+        laidOut.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(laidOut, font);
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            const int width = qCeil(line.naturalTextWidth());
+            if (width > box.width()) {
+                layout.endLayout();
                 add(w, what, text,
-                    QStringLiteral("the word \"%1\" %2 px wide in %3 px").arg(word).arg(fm.horizontalAdvance(word)).arg(box.width()),
+                    QStringLiteral("the line \"%1\" %2 px wide in %3 px")
+                        .arg(laidOut.mid(line.textStart(), line.textLength()).trimmed())
+                        .arg(width)
+                        .arg(box.width()),
                     font);
                 return;
             }
         }
-        const QRect needed = fm.boundingRect(box, int(alignment) | Qt::TextWordWrap, text);
+        layout.endLayout();
+        const QRect needed = QFontMetrics(font).boundingRect(box, int(alignment) | Qt::TextWordWrap, text);
         if (needed.height() > box.height())
             add(w, what, text, QStringLiteral("%1 px high in %2 px").arg(needed.height()).arg(box.height()), font);
     }

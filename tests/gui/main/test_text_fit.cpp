@@ -361,6 +361,10 @@ private slots:
             QTest::addRow("no run yet %s", l) << language << "ExerciseFlowController"
                                               << "Der aktuelle Benutzer hat noch keinen Durchgang absolviert." << ""
                                               << false << 4;
+            QTest::addRow("saved as PDF %s", l)
+                << language << "ReportPrinter"
+                << "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1"
+                << "/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Tavok_Statistik_2026-12-15_14-07.pdf" << false << 6;
             QTest::addRow("print file %s", l) << language << "TGesamtstatistikDialog"
                                               << "Die Druckdatenbank kann nicht generiert werden!" << "" << false << 4;
         }
