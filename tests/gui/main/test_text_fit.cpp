@@ -211,7 +211,7 @@ private slots:
         state.env.BasisPfad = basisPfad();
         QVERIFY(QDir().mkpath(basisPfad() + FolderName));
         writeBytes(basisPfad() + FolderName + QStringLiteral("/") + LongUserName + QStringLiteral(".dat"), userFile());
-        writeBytes(basisPfad() + FolderName + QStringLiteral("/Ben.dat"), userFile().left(0));
+        writeBytes(basisPfad() + FolderName + QStringLiteral("/Ben.dat"), QByteArray());
         state.session.UserFolder = basisPfad() + FolderName + u'/';
         state.session.UserFileName = LongUserName + QStringLiteral(".dat");
     }
