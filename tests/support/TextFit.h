@@ -13,8 +13,10 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtMath>
@@ -151,7 +153,6 @@ inline void checkButton(Collector &c, const QAbstractButton *button)
     text.remove(u'&');
     if (text.isEmpty())
         return;
-    const QFontMetrics fm(button->font());
     if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
         QStyleOptionButton opt;
         opt.initFrom(button);
