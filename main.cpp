@@ -25,6 +25,7 @@
 #include "gui/main/THilfeDialog.h"
 #include "gui/main/TIntroForm.h"
 #include "gui/common/TMeldungDialog.h"
+#include "gui/common/DesignFaces.h"
 #include "gui/common/WindowContext.h"
 #include "gui/common/WindowMap.h"
 
@@ -119,6 +120,8 @@ int main(int argc, char **argv)
 
     TavokApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavok"));
+    DesignFaces::install();
+    qCInfo(lcStartup).noquote() << "faces:" << DesignFaces::drawnIn();
     installWindowMapLogger(&app);
     // A copy already runs: it comes to the front and this one ends without a word.
     if (!takeSingleInstanceMark())

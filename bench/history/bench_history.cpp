@@ -3,8 +3,12 @@
 // drawing the chart of all runs (one pass over the file, the bars, the painted chart). Both
 // should grow linearly: about 10 times the time per step.
 //
-//   QT_QPA_PLATFORM=offscreen bench_history [FOLDER]   (files go to FOLDER, default a temporary one)
+//   QT_QPA_PLATFORM=offscreen bench_history [--largest RUNS] [FOLDER]
+//
+// Files go to FOLDER (default a temporary one); --largest sets the largest file (the others a
+// tenth and a hundredth of it), small for a quick run that only shows the benchmark still works.
 
+#include "BenchArguments.h"
 #include "BestOf.h"
 #include "UserFileGenerator.h"
 
@@ -32,7 +36,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     SetWordTables();
     QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    const BenchArguments arguments = benchArguments(argc, argv, 40000);
+    if (!arguments.ok) {
+        std::fprintf(stderr, "usage: %s [--largest RUNS] [FOLDER]\n", argv[0]);
+        return 2;
+    }
+    const QString folder = arguments.folder.isEmpty() ? temporary.path() : arguments.folder;
     QDir().mkpath(folder);
 
     SessionState &session = programState().session;
@@ -40,7 +49,7 @@ int main(int argc, char *argv[])
     TGesamtstatistikDialog &list = gesamtstatistikDialog();
     TFilterDialog &chart = filterDialog();
 
-    const int sizes[] = {400, 4000, 40000};
+    const int sizes[] = {arguments.largest / 100, arguments.largest / 10, arguments.largest};
     double openMs[3] = {};
     double chartMs[3] = {};
     double passMs[3] = {};

@@ -1,7 +1,8 @@
 """Reaction-time honesty of the run screen, measured on the real program under Xvfb.
 
 Drives exercise runs (Tor1, Start, Space: the initial settings, 20 trials of 3000 ms, fixed positions)
-until the wanted number of trials is done. For each trial it reads the monotonic time at
+until the wanted number of trials is done; after each finished run it closes the run's figures
+and answers the question whether to choose a user with No, as a participant without a user would. For each trial it reads the monotonic time at
 which the program logged the picture as painted (tavok.timing), presses the right arrow
 key through XTest at a chosen monotonic time after it, and afterwards compares:
 
@@ -33,7 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 
 from harness import Tavok  # noqa: E402
-from run_screen import RUN_LOG, finished_runs, open_run, timing_events  # noqa: E402
+from run_screen import RUN_LOG, AfterRun, finished_runs, open_run, timing_events  # noqa: E402
 
 KEYSYM_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}
 LIMIT_MS = 3000
@@ -142,6 +143,7 @@ def main():
         runs = 0
         answers = 0
         while done < args.trials:
+            after_run = AfterRun(t)
             open_run(t, 1)
             for k in range(1, TRIALS_PER_RUN + 1):
                 n = done + 1
@@ -168,7 +170,7 @@ def main():
                 deadline = time.monotonic() + 10
                 while len(finished_runs(t.stderr())) < runs and time.monotonic() < deadline:
                     time.sleep(0.05)
-                time.sleep(0.5)
+                after_run.close()
         print(file=sys.stderr)
         stderr = t.stderr()
         keyboard.close()
@@ -231,6 +233,12 @@ def main():
     if outside:
         print(f"  {len(outside)} of {len(differences)} differences outside -1..5 ms, largest "
               + ", ".join(f"{d:.3f}" for d in outside[-5:]))
+    # Every trial was shown and every key press became an answer of its trial: otherwise the
+    # figures above stand for less than they say.
+    if trial_no < args.trials or len(differences) != len(sent_at):
+        print(f"run_timing: {trial_no} of {args.trials} trials shown, {len(differences)} of {len(sent_at)} "
+              "key presses recorded as answers", file=sys.stderr)
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -2,8 +2,13 @@
 // list mode (the overall statistics list), and block mode for the last block (one "Details"
 // on the newest run). Reading should grow linearly: about 10 times the time per step.
 //
-//   bench_statsfile [FOLDER]   (the files are generated into FOLDER, default a temporary one)
+//   bench_statsfile [--largest RUNS] [FOLDER]
+//
+// The files are generated into FOLDER (default a temporary one); --largest sets the largest
+// file (the others a tenth and a hundredth of it), small for a quick run that only shows the
+// benchmark still works.
 
+#include "BenchArguments.h"
 #include "BestOf.h"
 #include "UserFileGenerator.h"
 
@@ -25,10 +30,15 @@ int main(int argc, char *argv[])
     const WordTables words = makeWordTables();
 
     QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    const BenchArguments arguments = benchArguments(argc, argv, 40000);
+    if (!arguments.ok) {
+        std::fprintf(stderr, "usage: %s [--largest RUNS] [FOLDER]\n", argv[0]);
+        return 2;
+    }
+    const QString folder = arguments.folder.isEmpty() ? temporary.path() : arguments.folder;
     QDir().mkpath(folder);
 
-    const int sizes[] = {400, 4000, 40000};
+    const int sizes[] = {arguments.largest / 100, arguments.largest / 10, arguments.largest};
     double listMs[3] = {};
     double blockMs[3] = {};
     std::printf("%8s %10s %8s %12s %12s %14s\n", "runs", "MB", "lines", "list ms", "last block ms", "us per run");

@@ -25,6 +25,26 @@ def open_run(t, group):
     t.key("space")
 
 
+class AfterRun:
+    """What follows a finished run when no user is open: the run's figures, then the question
+    whether to choose a user. Made before the run opens (it counts the windows shown so far);
+    close() closes the figures with their close button, answers the question No and waits
+    until the main screen is back."""
+
+    def __init__(self, t):
+        self.t = t
+        self.figures = t.window_count("TEinzelstatistikDialog")
+        self.boxes = t.window_count("TMeldungDialog")
+        self.maps = t.window_count("THaupt")
+
+    def close(self):
+        self.t.window_shown("TEinzelstatistikDialog", after=self.figures)
+        self.t.click_control("TEinzelstatistikDialog", "cancelbutton")
+        self.t.window_shown("TMeldungDialog", after=self.boxes)
+        self.t.key("n")
+        back_on_main_screen(self.t, self.maps)
+
+
 def shown_texts(t, window, control):
     """Every text the window logged for the control, in order; lines split at carriage returns."""
     prefix = f"tavok.ui: text {window} {control} "

@@ -1,6 +1,7 @@
 """The installation medium: built by the build, installed by Setup_Tavok into a prefix, the
 installed Tavok started from there with a fresh HOME, updated in place and removed again."""
 import os
+import shutil
 import struct
 import subprocess
 from xml.etree import ElementTree
@@ -126,7 +127,11 @@ def test_default_prefix_is_the_users_local_folder():
     build_medium()
     with Tavok(start=False) as t:
         # As root the default is /opt/tavok; the installer then runs as an ordinary user
-        # (nobody) who owns the temporary HOME.
+        # (nobody) who owns the temporary HOME. That user may not enter the folders above the
+        # build (a checkout in a private folder), so the installer runs from a copy of the
+        # medium inside the test's own folder, as from a medium the user was handed.
+        medium = os.path.join(t.tmp, "medium")
+        shutil.copytree(MEDIUM, medium, symlinks=True)
         as_user = []
         if os.getuid() == 0:
             for root, dirs, files in os.walk(t.tmp):
@@ -136,7 +141,7 @@ def test_default_prefix_is_the_users_local_folder():
         env = {k: v for k, v in t.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")}
 
         def run(*args):
-            r = subprocess.run(as_user + [os.path.join(MEDIUM, "Setup_Tavok")] + list(args), env=env, cwd=t.tmp,
+            r = subprocess.run(as_user + [os.path.join(medium, "Setup_Tavok")] + list(args), env=env, cwd=t.tmp,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
             return r.returncode, r.stdout.decode(), r.stderr.decode()
 

@@ -25,6 +25,10 @@ def test_win_shows_the_main_screen_and_escape_ends_at_once():
         wait_for(lambda: t.pixel(512, 5) != (0, 0, 0), what="the frame painted")
         assert t.pixel(512, 384) != (0, 0, 0)
         assert "Benutzer, Einstellungen, Einzelstatistik, Gesamtstatistik, Hilfe, Ende" in startup_log(t, "captions:")
+        # The faces the design names are drawn in faces of their widths, not in wider ones.
+        assert startup_log(t, "faces:").endswith(
+            "faces: Arial=Liberation Sans, Tahoma=Liberation Sans, MS Sans Serif=Liberation Sans"), \
+            startup_log(t, "faces:")
         start = time.monotonic()
         t.key("Escape")
         assert t.wait_exit(5) == 0

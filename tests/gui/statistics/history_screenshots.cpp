@@ -5,6 +5,7 @@
 
 #include "UserFileGenerator.h"
 
+#include "gui/common/DesignFaces.h"
 #include "gui/statistics/TFilterDialog.h"
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
@@ -41,6 +42,7 @@ bool save(QWidget &window, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    DesignFaces::install();
     if (argc < 2) {
         std::fprintf(stderr, "usage: history_screenshots DOCS_FOLDER\n");
         return 2;

@@ -1,0 +1,400 @@
+// Every window and dialog of the program, in both languages and with the longest texts it shows
+// (a full list line of a four-digit run number, a December date, the longest exercise type;
+// four-digit figures; long user and folder names; the longest messages): every label, caption,
+// check box, radio button, edit, combo box item, column header, list cell and frame title fits
+// its box in the face it is drawn in. The program's design names its faces as "Arial", "Tahoma"
+// and "MS Sans Serif"; they are drawn in the faces start-up puts in their place.
+#include "support/DialogDriver.h"
+#include "support/TextFit.h"
+#include "support/test_statsfile_helpers.h"
+
+#include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+#include "core/exercise/RunSettings.h"
+#include "core/exercise/SettingsCorrection.h"
+#include "core/files/SummaryLineModel.h"
+#include "core/statistics/WordTables.h"
+#include "gui/common/DesignFaces.h"
+#include "gui/common/PictureButton.h"
+#include "gui/common/ReportPrinter.h"
+#include "gui/common/TMeldungDialog.h"
+#include "gui/common/WindowContext.h"
+#include "gui/exercise/TBeschreibungDialog.h"
+#include "gui/exercise/TDurchgangDialog.h"
+#include "gui/exercise/TParameterDialog.h"
+#include "gui/main/THaupt.h"
+#include "gui/main/THilfeDialog.h"
+#include "gui/main/TIntroForm.h"
+#include "gui/main/TOptionenDialog.h"
+#include "gui/statistics/TEinzelstatistikDialog.h"
+#include "gui/statistics/TFilterDialog.h"
+#include "gui/statistics/TGesamtstatistikDialog.h"
+#include "gui/statistics/TStatInfoDialog.h"
+#include "gui/users/FolderTree.h"
+#include "gui/users/TBenutzerDialog.h"
+#include "gui/users/TTextEingabeDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace statsfile_test;
+
+namespace {
+
+const QString LongUserName = QStringLiteral("Anna-Lena Schönberger-Maier");
+const QString FolderName = QStringLiteral("Gruppe Donnerstag");
+
+// 200 trials: answers late and early, right and wrong, so that every figure has its most digits.
+QList<Trial> fullRun()
+{
+    QList<Trial> trials;
+    for (int i = 0; i < 200; ++i) {
+        const int correct = 1 + i % 4;
+        const int given = (i % 7 == 0) ? 1 + (i + 1) % 4 : (i % 13 == 0 ? 0 : correct);
+        trials.append({correct, given, given == 0 ? 5000 : 250 + (i * 97) % 4700, 1 + (i + 2) % 4});
+    }
+    return trials;
+}
+
+// The user's file: 1003 runs, the last three of them full runs of December of both groups and of
+// the versions with the longest names.
+QByteArray userFile()
+{
+    QByteArray bytes;
+    const QList<Trial> short4 = {{1, 1, 623, 3}, {3, 4, 912, 4}, {2, 0, 3000, 1}, {4, 4, 751, 2}};
+    for (int i = 0; i < 1000; ++i)
+        bytes += blockText(QStringLiteral("01.02.2025"), "T-111", "Farbe/Wort", short4);
+    bytes += blockText(QStringLiteral("14.12.2026"), "T-131", "Farbe/Wort", fullRun());
+    bytes += blockText(QStringLiteral("15.12.2026"), "T-242", "Zahl/Anzahl", fullRun());
+    bytes += blockText(QStringLiteral("28.12.2026"), "T-232", "colour/word", fullRun());
+    return bytes;
+}
+
+RunResult lastRunOfGroup(int group)
+{
+    RunResult run = runWith(fullRun());
+    run.prtkey = group == 1 ? QStringLiteral("T-131") : QStringLiteral("T-242");
+    run.info1 = group == 1 ? QStringLiteral("Farbe/Wort") : QStringLiteral("Zahl/Anzahl");
+    run.svdate = QStringLiteral("15.12.2026");
+    run.svtime = QStringLiteral("23.59");
+    return run;
+}
+
+// Fails with the texts that do not fit (the first few of them, and how many there are).
+bool allFit(const QStringList &problems)
+{
+    constexpr qsizetype Shown = 20;
+    for (qsizetype i = 0; i < std::min(problems.size(), Shown); ++i)
+        qWarning().noquote() << problems[i];
+    if (problems.size() > Shown)
+        qWarning().noquote() << "... and" << problems.size() - Shown << "more";
+    return problems.isEmpty();
+}
+
+// A window shown for the check, closed again afterwards.
+struct Shown {
+    QWidget *window = nullptr;
+    std::unique_ptr<QWidget> owned;
+};
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    QString basisPfad() const { return m_dir.path() + QStringLiteral("/Valdorn/Tavok/Daten/"); }
+
+    // Prepares the program's state for `language` and the screen class of `width`.
+    void prepare(int language, int width)
+    {
+        ProgramState &state = programState();
+        state.env.Language = language;
+        state.env.ScreenWidth = width;
+        state.env.ScreenHeight = width * 3 / 4;
+        setWindowContext(windowContextOf(state.env));
+        SetWordTables();
+        QVERIFY(LoadGraphics());
+    }
+
+    Shown open(const QString &name, int variant)
+    {
+        ProgramState &state = programState();
+        Shown s;
+        if (name == QLatin1String("THaupt")) {
+            s.owned = std::make_unique<THaupt>();
+        } else if (name == QLatin1String("TIntroForm")) {
+            auto splash = std::make_unique<TIntroForm>();
+            splash->showSplash(state.env.ProgramFolder, QRect(0, 0, state.env.ScreenWidth, state.env.ScreenHeight));
+            s.owned = std::move(splash);
+        } else if (name == QLatin1String("TParameterDialog")) {
+            s.window = &parameterDialog();
+        } else if (name == QLatin1String("TBeschreibungDialog")) {
+            s.owned = std::make_unique<TBeschreibungDialog>(1 + variant / 4, 1 + variant % 4, nullptr);
+        } else if (name == QLatin1String("TDurchgangDialog")) {
+            RunSettings settings;
+            settings.group = 1 + variant % 2;
+            settings.trialCount = MaximumTrialCount;
+            auto screen = std::make_unique<TDurchgangDialog>(settings, nullptr);
+            screen->setTypeLabel(WordTables::at(state.env.words.AttributeNames, 4));
+            // The longest reaction time and count the run screen writes during a run.
+            screen->findChild<QLabel *>(QStringLiteral("Zeitlabel"))->setText(QString::number(MaximumTimeLimitMs));
+            screen->findChild<QLabel *>(QStringLiteral("Countlabel"))->setText(QString::number(MaximumTrialCount));
+            s.owned = std::move(screen);
+        } else if (name == QLatin1String("TEinzelstatistikDialog")) {
+            state.session.lastRun = lastRunOfGroup(1 + variant % 2);
+            s.window = &einzelstatistikDialog();
+        } else if (name == QLatin1String("TGesamtstatistikDialog")) {
+            TGesamtstatistikDialog &d = gesamtstatistikDialog();
+            d.fillList(false);
+            d.runCountAtOpen = state.session.runCount;
+            s.window = &d;
+        } else if (name == QLatin1String("TFilterDialog")) {
+            state.session.todayOnly = false;
+            s.window = &filterDialog();
+        } else if (name == QLatin1String("TBenutzerDialog")) {
+            state.session.DialogFolder = basisPfad() + FolderName + u'/';
+            s.window = &benutzerDialog();
+        } else if (name == QLatin1String("TTextEingabeDialog")) {
+            s.window = &textEingabeDialog();
+        } else if (name == QLatin1String("TOptionenDialog")) {
+            s.window = &optionenDialog();
+        } else if (name == QLatin1String("THilfeDialog")) {
+            s.window = &hilfeDialog();
+        } else if (name == QLatin1String("TStatInfoDialog")) {
+            s.window = &statInfoDialog();
+        }
+        if (s.owned)
+            s.window = s.owned.get();
+        if (s.window && !s.window->isVisible())
+            s.window->show();
+        return s;
+    }
+
+    // What a window shows once it is open, beyond what its show step sets.
+    void fill(const QString &name, QWidget *window, int variant)
+    {
+        if (name == QLatin1String("TFilterDialog")) {
+            // Each exercise group in turn: the version list holds that group's names.
+            auto &chart = static_cast<TFilterDialog &>(*window);
+            chart.TypCombo->setCurrentIndex(1 + variant % 2);
+            chart.TypComboChange();
+            chart.AnzeigenButtonClick();
+        } else if (name == QLatin1String("TBenutzerDialog")) {
+            auto &users = static_cast<TBenutzerDialog &>(*window);
+            QTRY_COMPARE(users.BenutzerListbox->count(), 2);
+            users.ShellTree->expandAll();
+        } else if (name == QLatin1String("TTextEingabeDialog")) {
+            window->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->setText(LongUserName);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        DesignFaces::install();
+        ProgramState &state = programState();
+        state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+        state.env.BasisPfad = basisPfad();
+        QVERIFY(QDir().mkpath(basisPfad() + FolderName));
+        writeBytes(basisPfad() + FolderName + QStringLiteral("/") + LongUserName + QStringLiteral(".dat"), userFile());
+        writeBytes(basisPfad() + FolderName + QStringLiteral("/Ben.dat"), QByteArray());
+        state.session.UserFolder = basisPfad() + FolderName + u'/';
+        state.session.UserFileName = LongUserName + QStringLiteral(".dat");
+    }
+
+    // Each face the design names is drawn in one of the faces put in its place; none falls
+    // back to whatever the system would choose.
+    void designFaces()
+    {
+        for (const auto &[designName, faces] : DesignFaces::substitutes()) {
+            const QString drawnIn = QFontInfo(QFont(designName)).family();
+            QVERIFY2(faces.contains(drawnIn), qPrintable(designName + QStringLiteral(" is drawn in ") + drawnIn));
+        }
+    }
+
+    // The measure itself: a control of each kind with a text too wide for it is reported, the
+    // same controls wide enough are not.
+    void measureSeesEveryKind_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("too narrow") << 40 << 9;
+        QTest::newRow("wide enough") << 400 << 0;
+    }
+    void measureSeesEveryKind()
+    {
+        QFETCH(int, width);
+        QFETCH(int, reported);
+        const QString text = QStringLiteral("15.12.2026 Übungstyp");
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        window.resize(900, 700);
+        auto place = [&](QWidget *w, int row) {
+            w->setGeometry(10, 10 + row * 40, width, 30);
+            return w;
+        };
+        auto *label = new QLabel(text, &window);
+        place(label, 0);
+        auto *wrapped = new QLabel(text + u' ' + text, &window);
+        wrapped->setWordWrap(true);
+        place(wrapped, 1)->resize(width * 2 / 3, 40);
+        place(PictureButton::dialogButton(&window), 2);
+        window.findChildren<PictureButton *>().first()->setText(text);
+        place(new QCheckBox(text, &window), 3);
+        place(new QRadioButton(text, &window), 4);
+        place(new QLineEdit(text, &window), 5);
+        auto *combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("1"), text});
+        place(combo, 6);
+        auto *list = new QTreeView(&window);
+        auto *model = new QStandardItemModel(1, 1, list);
+        model->setHorizontalHeaderLabels({text});
+        model->setItem(0, 0, new QStandardItem(text));
+        list->setModel(model);
+        list->setGeometry(10, 300, width + 40, 200);
+        list->setColumnWidth(0, width);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList problems = TextFit::misfits(&window);
+        if (problems.size() != reported)
+            allFit(problems);
+        QCOMPARE(problems.size(), reported);
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("variant");
+        struct Window {
+            const char *name;
+            int variants;
+        };
+        // Variants: the settings for each group, the instruction screen of each of the eight
+        // exercise types, the run screen and the figures of each group, the chart of each group.
+        const Window windows[] = {{"THaupt", 1},           {"TIntroForm", 1},          {"TParameterDialog", 1},
+                                  {"TBeschreibungDialog", 8}, {"TDurchgangDialog", 2}, {"TEinzelstatistikDialog", 2},
+                                  {"TGesamtstatistikDialog", 1}, {"TFilterDialog", 2}, {"TBenutzerDialog", 1},
+                                  {"TTextEingabeDialog", 1}, {"TOptionenDialog", 1},   {"THilfeDialog", 1},
+                                  {"TStatInfoDialog", 1}};
+        // The full-screen windows are laid out for each screen class.
+        const bool fullScreen[] = {true, false, false, true, true, false, false, false, false, false, false, false, false};
+        for (int language : {int(German), int(English)}) {
+            for (size_t w = 0; w < std::size(windows); ++w) {
+                for (int width : {1024, 800, 640}) {
+                    if (width != 1024 && !fullScreen[w])
+                        continue;
+                    for (int v = 0; v < windows[w].variants; ++v) {
+                        QTest::addRow("%s %d %s %d", windows[w].name, width, language == German ? "de" : "en", v + 1)
+                            << QString::fromLatin1(windows[w].name) << language << width << v;
+                    }
+                }
+            }
+        }
+    }
+
+    void windows()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, language);
+        QFETCH(int, width);
+        QFETCH(int, variant);
+        const LanguageScope scope(language);
+        prepare(language, width);
+        Shown shown = open(window, variant);
+        QVERIFY(shown.window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+        fill(window, shown.window, variant);
+        QCoreApplication::processEvents();
+        const QStringList problems = TextFit::misfits(shown.window);
+        shown.window->hide();
+        QVERIFY2(allFit(problems), qPrintable(QStringLiteral("%1 texts do not fit").arg(problems.size())));
+    }
+
+    // The longest message of each room the message box gives its text.
+    void messages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("yesNo");
+        QTest::addColumn<int>("lineCount");
+        for (int language : {int(German), int(English)}) {
+            const char *l = language == German ? "de" : "en";
+            QTest::addRow("no user yet, choose one %s", l)
+                << language << "ExerciseFlowController"
+                << "Es ist noch kein Benutzer angemeldet. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, "
+                   "damit die Daten gespeichert werden können?"
+                << "" << true << 8;
+            QTest::addRow("choose a user %s", l)
+                << language << "TBenutzerDialog"
+                << "Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an." << "" << false
+                << 6;
+            QTest::addRow("delete the user %s", l) << language << "TBenutzerDialog"
+                                                   << "Soll der Benutzer %1 wirklich gelöscht werden?" << LongUserName
+                                                   << true << 6;
+            QTest::addRow("file opened %s", l) << language << "ExerciseFlowController"
+                                               << "Die Datei \"%1\" wurde geöffnet." << LongUserName << false << 6;
+            QTest::addRow("no statistics yet %s", l)
+                << language << "GesamtstatistikbuttonClick"
+                << "Es liegen noch keine Statistiken für den angemeldeten Benutzer vor." << "" << false << 4;
+            QTest::addRow("too few trials %s", l)
+                << language << "RunController"
+                << "Eine statistische Auswertung erfolgt erst, wenn mindestens 8 Durchgänge durchlaufen wurden." << ""
+                << false << 4;
+            QTest::addRow("no run yet %s", l) << language << "ExerciseFlowController"
+                                              << "Der aktuelle Benutzer hat noch keinen Durchgang absolviert." << ""
+                                              << false << 4;
+            QTest::addRow("saved as PDF %s", l)
+                << language << "ReportPrinter"
+                << "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1"
+                << "/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Tavok_Statistik_2026-12-15_14-07.pdf" << false << 6;
+            QTest::addRow("print file %s", l) << language << "TGesamtstatistikDialog"
+                                              << "Die Druckdatenbank kann nicht generiert werden!" << "" << false << 4;
+        }
+    }
+
+    void messages()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, context);
+        QFETCH(QString, text);
+        QFETCH(QString, argument);
+        QFETCH(bool, yesNo);
+        QFETCH(int, lineCount);
+        const LanguageScope scope(language);
+        prepare(language, 1024);
+        QString message = QCoreApplication::translate(context.toLatin1().constData(), text.toUtf8().constData());
+        if (language == English)
+            QVERIFY2(message != text, qPrintable(QStringLiteral("no English text for: ") + text));
+        if (!argument.isEmpty())
+            message = message.arg(argument);
+
+        TMeldungDialog &box = meldungDialog();
+        box.prepare(message, QStringLiteral("Hinweis"), yesNo, true, lineCount);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QStringList problems = TextFit::misfits(&box);
+        box.hide();
+        QVERIFY2(allFit(problems), qPrintable(QStringLiteral("%1 texts do not fit").arg(problems.size())));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "test_text_fit.moc"
