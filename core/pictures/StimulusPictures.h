@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PictureClass.h"
-
+#include "core/pictures/PictureClass.h"
 #include "core/pictures/PictureItems.h"
 
 #include <QImage>
@@ -9,11 +8,15 @@
 
 // The main picture list: answer and stimulus pictures 0..87 and the
 // background of the answer area, 88.
-// Picture numbers as in data/PictureItems.h.
+// Picture numbers as in core/pictures/PictureItems.h.
 namespace StimulusPictures {
 
 using namespace HauptItems;
 
+// The whole list as the picture list files hold it.
 QList<QImage> draw(const PictureClass &pc, PictureLanguage language);
+// One picture drawn for `scale` device pixels per logical pixel (its device pixel ratio);
+// at scale 1 exactly the list's picture. A null image for an item the list does not hold.
+QImage drawItem(const PictureClass &pc, PictureLanguage language, int item, qreal scale);
 
 } // namespace StimulusPictures
