@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -241,8 +242,10 @@ void THaupt::FormShowFirst()
     qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
     setGeometry(state.env.WorkingLeft, state.env.WorkingTop, state.env.ScreenWidth, state.env.ScreenHeight);
     LayoutMainScreen();
-    // The keyboard starts on the first exercise group.
+    // The keyboard starts on the first exercise group. The window asks for it once it is
+    // on the screen: a window manager may not give it to a window that nobody clicked yet.
     Tor1->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] { platform::activateWindow(this); });
     // Inside the full-screen backdrop the main screen is no window of its own: its map is
     // logged here, once it is laid out (a window's map is logged on every show).
     if (!isWindow())

@@ -89,8 +89,9 @@ def main_screen_keys(t):
 def run_of_four(t, answer):
     """From the main screen with Tor1 focused: Enter opens the settings dialog; 4 trials typed
     into the count edit reached with Tab; Enter starts; the instruction screen; Space starts
-    the run, answered with arrow keys; `answer(k)` is called before each trial's key. Returns
-    the counts of the windows shown before, for the caller to wait on what follows."""
+    the run, answered with arrow keys. `answer(step)` is called with "settings" once the
+    settings dialog holds the keyboard, "instructions" once the instruction screen does, and
+    k before trial k's key. Returns the finished run as logged."""
     settings_before = t.window_count("TParameterDialog")
     instructions_before = t.window_count("TBeschreibungDialog")
     figures_before = t.window_count("TEinzelstatistikDialog")
@@ -99,6 +100,7 @@ def run_of_four(t, answer):
     assert focused(t) == "Tor1"
     t.key("Return")
     shown_with_keyboard(t, "TParameterDialog", after=settings_before)
+    answer("settings")
     tab_to(t, "Durchspin")
     t.key("ctrl+a")
     t.type("4")
