@@ -7,8 +7,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace SchemePictures {
 
@@ -83,9 +87,25 @@ struct FramePieces {
     QImage topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight;
 };
 
+// The canvas of the last frame drawn: the eight pieces of a frame are asked for one by one,
+// and drawing a canvas for many device pixels takes a while.
+QImage cachedFrameCanvas(const Bands &b, int tile, qreal scale)
+{
+    static QMutex mutex;
+    static std::tuple<int, int, int, int, int, qreal> key{-1, 0, 0, 0, 0, 0.0};
+    static QImage canvas;
+    const auto wanted = std::make_tuple(b.top, b.right, b.bottom, b.left, tile, scale);
+    QMutexLocker lock(&mutex);
+    if (wanted != key) {
+        canvas = frameCanvas(b, tile, scale);
+        key = wanted;
+    }
+    return canvas;
+}
+
 FramePieces cutFrame(const Bands &b, int tile, qreal scale)
 {
-    const QImage c = frameCanvas(b, tile, scale);
+    const QImage c = cachedFrameCanvas(b, tile, scale);
     // Cuts in logical pixels, rounded to device pixels.
     const auto at = [scale](int logical) { return qRound(logical * scale); };
     const int w = b.left + tile + b.right, h = b.top + tile + b.bottom;
