@@ -91,7 +91,9 @@ void drawFocusRing(QPainter &p, const QRect &bounds)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    const qreal radius = std::min(bounds.width(), bounds.height()) * 0.14;
+    // Rounded like the faces: large faces by a twelfth of their side, small ones by a fifth.
+    const int side = std::min(bounds.width(), bounds.height());
+    const qreal radius = side >= 100 ? side * 0.08 : side * 0.2;
     const QRectF outer = QRectF(bounds).adjusted(1.5, 1.5, -1.5, -1.5);
     p.setPen(QPen(QColor(0xff, 0xff, 0xff), 3.0));
     p.drawRoundedRect(outer, radius, radius);

@@ -53,7 +53,14 @@ def press_and_follow(t, key):
     before = len(focus_lines(t))
     t.key(key)
     wait_for(lambda: len(focus_lines(t)) > before, timeout=10, what=f"a focus move after {key}")
-    return focused(t)
+    # Until no more moves come in (one logged late from an earlier key must not count for this one).
+    count = len(focus_lines(t))
+    while True:
+        time.sleep(0.15)
+        now = len(focus_lines(t))
+        if now == count:
+            return focused(t)
+        count = now
 
 
 def tab_to(t, control, key="Tab", limit=15):

@@ -84,8 +84,11 @@ def test_pictures_drawn_for_a_3840_by_2160_screen():
         t.key("Return")
         t.window_shown("TBeschreibungDialog")
         t.key("space")
+        # The picture is on the display once it is logged (after the round trip to the server);
+        # one screenshot at once, well within the 3 s it stays.
         shown = wait_for_event(t, "stimulus painted", 1)
-        shot = t.settled_screenshot(os.path.join(t.tmp, "dense.png"))
+        shot = t.screenshot(os.path.join(t.tmp, "dense.png"))
+        assert wait_for_event(t, "stimulus painted", 1) and "phase end trial=1 phase=Stimulus" not in t.stderr()
         sharp, plain = middle_picture_shares(shot, shown["picture"], scale, (left, top), t.tmp)
         print(f"  middle picture {shown['picture']} at scale {scale:g}: {sharp:.2%} of its pixels differ from the "
               f"drawing at that size, {plain:.2%} from the enlarged 1:1 picture")
