@@ -182,7 +182,10 @@ int main(int argc, char **argv)
     app.runStep([&] { optionenDialog(haupt.get()); });
     app.runStep([] { report(); });
     app.runStep([] { gesamtReport(); });
-    if (!LoadGraphics()) {
+    // On a dense screen (the working area shown much larger than its pixels) the pictures are
+    // drawn for the screen's pixels instead of enlarged.
+    const qreal deviceScale = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    if (!LoadGraphics(deviceScale)) {
         splash.hide();
         systemMessage(nullptr, TDaten::loadFailureText());
         return 1;
@@ -195,8 +198,13 @@ int main(int argc, char **argv)
                                 << state.env.WorkingLeft << state.env.WorkingTop << "scale" << fit.scale << "shown"
                                 << shown.width() << "x" << shown.height();
     qCInfo(lcStartup).noquote() << "pictures of class" << screenClass(state.env.ScreenWidth) << "language"
-                                << state.env.Language;
+                                << state.env.Language << "device scale" << deviceScale
+                                << (deviceScale > TDaten::SharpDrawingScale ? "drawn for the device pixels" : "from the files");
     qCInfo(lcStartup).noquote() << "BasisPfad" << state.env.BasisPfad;
+    qCInfo(lcStartup).noquote() << "window system" << platform::extrasDescription();
+    if (state.env.HostWindow >= 0 && !platform::hostOwnerAvailable())
+        qCInfo(lcStartup).noquote() << "host window" << state.env.HostWindow << "skipped: no owner window from"
+                                    << "another program on" << platform::windowSystem();
 
     if (backdrop)
         backdrop->show();

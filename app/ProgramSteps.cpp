@@ -67,10 +67,10 @@ void SaveOptionen()
     writeOptionsFile(state.env.BasisPfad + optionsFileName(), state.options);
 }
 
-bool LoadGraphics()
+bool LoadGraphics(qreal deviceScale)
 {
     const ProgramEnvironment &env = programState().env;
-    return daten().LoadGraphics(env.ProgramFolder, screenClass(env.ScreenWidth), env.english());
+    return daten().LoadGraphics(env.ProgramFolder, screenClass(env.ScreenWidth), env.english(), deviceScale);
 }
 
 void ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list, const QString &today)

@@ -24,7 +24,7 @@ void SaveOptionen();
 
 // daten()'s picture lists for env.ProgramFolder, the class of env.ScreenWidth and env.Language.
 // False when they cannot be loaded (both lists are empty then).
-bool LoadGraphics();
+bool LoadGraphics(qreal deviceScale = 1.0);
 
 // Reads the statistics file at path with the hourglass shown (see readRunBlocks): list mode
 // for blockNumber 0, block mode otherwise. session.lastRun becomes the last block read,

@@ -7,13 +7,17 @@ packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libsdl2-dev libshp-dev libcups2-dev clang libclang-rt-14-dev libxcb1-dev
-  # run
-  fonts-liberation2 fonts-dejavu-core
+  # Wayland: the client library, the activation protocol and Qt's platform interface
+  libwayland-dev wayland-protocols qt6-base-private-dev
+  # run (qt6-wayland: Tavok as a native Wayland client)
+  fonts-liberation2 fonts-dejavu-core qt6-wayland
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils cups printer-driver-cups-pdf python3-dbf
   desktop-file-utils appstream
   # a real window manager and panel for the desktop tests
   openbox tint2 wmctrl
+  # a headless Wayland compositor, a virtual keyboard and screenshots for the Wayland tests
+  sway wtype grim
 )
 
 missing=()

@@ -19,14 +19,22 @@ key through XTest at a chosen monotonic time after it, and afterwards compares:
 Python's time.monotonic_ns() and the program's QElapsedTimer read the same clock
 (CLOCK_MONOTONIC), so the two sides' timestamps can be subtracted directly.
 
-    python3 run_timing.py [--trials 200] [--timeout-every 10] [--seed 1]
+With --wayland the program runs full screen as a client of a headless sway instead, started
+with the keyboard alone, and the keys come from a virtual keyboard of the benchmark's own
+(bench_virtual_keyboard: one keyboard for the whole run, each key stamped with its monotonic
+time in milliseconds as a real keyboard's are, so the program takes the key's own time).
+The picture counts as on the screen at the compositor's frame callback.
+
+    python3 run_timing.py [--trials 200] [--timeout-every 10] [--seed 1] [--wayland]
 """
 import argparse
 import ctypes
 import ctypes.util
 import os
 import random
+import shutil
 import statistics
+import subprocess
 import sys
 import time
 
@@ -73,6 +81,50 @@ class XTestKeyboard:
 
     def close(self):
         self.x11.XCloseDisplay(self.display)
+
+
+class WaylandKeyboard:
+    """Key presses from bench_virtual_keyboard on the compositor of `t`, with the monotonic time
+    of sending as the tool reports it."""
+
+    def __init__(self, t):
+        from wayland import as_user
+        tool = os.path.join(os.environ.get("TAVOK_BIN_DIR", ""), "bench_virtual_keyboard")
+        inside = os.path.join(t.program_dir, "bench_virtual_keyboard")
+        shutil.copy2(tool, inside)
+        env = dict(t.base_env, WAYLAND_DISPLAY=t.socket)
+        self.proc = subprocess.Popen(as_user() + [inside], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     text=True, bufsize=1)
+
+    def send(self, name, down):
+        self.proc.stdin.write(f"{name} {1 if down else 0}\n")
+        self.proc.stdin.flush()
+        return int(self.proc.stdout.readline())
+
+    def close(self):
+        self.proc.stdin.close()
+        self.proc.wait(5)
+
+
+def open_run_by_keyboard(t, first):
+    """Wayland: from the main screen with Tor1 focused (after a run: the figures closed with
+    Escape and the save question answered no), Enter, Enter, Space."""
+    from keyboard_road import shown_with_keyboard, wait_focus, focus_lines
+    if not first:
+        boxes = t.window_count("TMeldungDialog")
+        shown_with_keyboard(t, "TEinzelstatistikDialog", after=0)
+        t.key("Escape")
+        shown_with_keyboard(t, "TMeldungDialog", after=boxes - 1 if boxes else 0)
+        moves = len(focus_lines(t))
+        t.key("Escape")
+        wait_focus(t, "Tor1", after=moves)
+    settings = t.window_count("TParameterDialog")
+    instructions = t.window_count("TBeschreibungDialog")
+    t.key("Return")
+    shown_with_keyboard(t, "TParameterDialog", after=settings)
+    t.key("Return")
+    shown_with_keyboard(t, "TBeschreibungDialog", after=instructions)
+    t.key("space")
 
 
 class LogTail:
@@ -127,24 +179,40 @@ def main():
     parser.add_argument("--trials", type=int, default=200)
     parser.add_argument("--timeout-every", type=int, default=10, help="leave every n-th trial unanswered")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--wayland", action="store_true", help="under a headless Wayland compositor (sway)")
     args = parser.parse_args()
     rng = random.Random(args.seed)
 
     sent_at = {}      # global trial number -> ns the key was sent
     painted_at = {}   # global trial number -> ns the picture was painted
     unanswered = set()
-    with Tavok(["win"], env=RUN_LOG) as t:
-        keyboard = XTestKeyboard(t.display.name)
+    if args.wayland:
+        from keyboard_road import wait_focus
+        from wayland import WaylandTavok
+        session = WaylandTavok(output="1024x768")
+    else:
+        session = Tavok(["win"], env=RUN_LOG)
+    with session as t:
+        if args.wayland:
+            wait_focus(t, "Tor1")
+            keyboard = WaylandKeyboard(t)
+        else:
+            keyboard = XTestKeyboard(t.display.name)
+            t.window("Valdorn")
         log = LogTail(t)
-        t.window("Valdorn")
         while "captions:" not in t.stderr():
             time.sleep(0.05)
         done = 0
         runs = 0
         answers = 0
         while done < args.trials:
-            after_run = AfterRun(t)
-            open_run(t, 1)
+            # X11: the figures and the question after a run are closed as soon as it ends;
+            # Wayland: by the keyboard before the next run opens.
+            after_run = None if args.wayland else AfterRun(t)
+            if args.wayland:
+                open_run_by_keyboard(t, runs == 0)
+            else:
+                open_run(t, 1)
             for k in range(1, TRIALS_PER_RUN + 1):
                 n = done + 1
                 shown = log.wait("stimulus painted", n)
@@ -170,7 +238,8 @@ def main():
                 deadline = time.monotonic() + 10
                 while len(finished_runs(t.stderr())) < runs and time.monotonic() < deadline:
                     time.sleep(0.05)
-                after_run.close()
+                if after_run:
+                    after_run.close()
         print(file=sys.stderr)
         stderr = t.stderr()
         keyboard.close()
@@ -196,13 +265,19 @@ def main():
         elif kind == "phase end" and e["phase"] == "Stimulus" and trial_no in unanswered:
             stimulus_timeouts.append((e["measured_us"] - e["planned_ms"] * 1000) / 1000.0)
 
-    # Arrow presses as the run screen logged them: from the X event read to the key handler.
-    read_to_handler = []
+    # Arrow presses as the run screen logged them: from the moment taken as the press (the X
+    # event read, or the Wayland event's own time) to the key handler; and where it came from.
+    read_to_handler, sources = [], {}
     for line in stderr.splitlines():
         if "key press key=" in line:
             fields = dict(p.split("=", 1) for p in line.split("key press ", 1)[1].split())
+            sources[fields.get("source", "?")] = sources.get(fields.get("source", "?"), 0) + 1
             if int(fields["read_ns"]) != 0:
                 read_to_handler.append((int(fields["handler_ns"]) - int(fields["read_ns"])) / 1e6)
+    onsets = {}
+    for kind, e in events:
+        if kind == "stimulus painted":
+            onsets[e.get("onset", "?")] = onsets.get(e.get("onset", "?"), 0) + 1
 
     differences, latencies, additions = [], [], []
     for n, sent in sent_at.items():
@@ -214,12 +289,15 @@ def main():
         latencies.append(e["elapsed_us"] / 1000.0 - true_ms)
         additions.append(e["added_ms"])
 
-    print(f"Run screen timing: {trial_no} trials in {len(finished_runs(stderr))} finished runs, "
-          f"{len(differences)} answered by XTest key presses, {len(stimulus_timeouts)} left to time out")
+    where = "Wayland (sway, headless)" if args.wayland else "X11 (Xvfb)"
+    print(f"Run screen timing on {where}: {trial_no} trials in {len(finished_runs(stderr))} finished runs, "
+          f"{len(differences)} answered by key presses, {len(stimulus_timeouts)} left to time out")
+    print("  key stamps: " + ", ".join(f"{k} {v}" for k, v in sorted(sources.items()))
+          + "; picture onsets: " + ", ".join(f"{k} {v}" for k, v in sorted(onsets.items())))
     print("Reaction times (recorded by the program against the true time from painted picture to key sent):")
     print(row("recorded RT - true RT (expected 0..5)", differences))
     print(row("key handled - key sent (without the addition)", latencies))
-    print(row("X event read -> key handler (not in the RT)", read_to_handler))
+    print(row("key stamp -> key handler (not in the RT)", read_to_handler))
     print("  random addition 0..4 ms: " + ", ".join(f"{v}: {additions.count(v)}" for v in range(5)))
     print("Phase lengths, measured minus planned:")
     print(row("Pause (700 ms)", pauses))

@@ -101,9 +101,12 @@ def main():
     parser.add_argument("--rounds", type=int, default=6)
     parser.add_argument("--args", nargs="*", default=["win"], help="Tavok's command line")
     parser.add_argument("--tavok", default="Tavok", help="Tavok's binary in the bin folder")
+    parser.add_argument("--screen", default="1024x768",
+                        help="the screen, e.g. 3840x2160 (without win: the pictures drawn for its pixels)")
     args = parser.parse_args()
 
-    display = Display(1024, 768, 24)
+    width, height = (int(v) for v in args.screen.split("x"))
+    display = Display(width, height, 24)
     watcher = MapWatcher(display.name)
     programs = [("bare Qt window", "bench_bare_window", []), ("Tavok " + " ".join(args.args), args.tavok, args.args)]
     times = {name: [] for name, _, _ in programs}
@@ -122,7 +125,7 @@ def main():
         watcher.close()
         display.close()
 
-    print(f"Start-up, exec to the first mapped window, {args.rounds} rounds side by side:")
+    print(f"Start-up on a {args.screen} screen, exec to the first mapped window, {args.rounds} rounds side by side:")
     for name, _, _ in programs:
         v = times[name]
         print(f"  {name:<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}"

@@ -156,17 +156,18 @@ void RunController::showTrial()
     m_view.showStimulus(m_picture);
 }
 
-void RunController::stimulusPainted()
+void RunController::stimulusPainted(const QString &onset)
 {
     if (!m_awaitingPaint || m_phase != RunPhase::Stimulus)
         return;
     m_awaitingPaint = false;
     m_stimulusStartNs = m_clock.nowNs();
     m_answerOpen = true;
-    qCDebug(lcTiming).noquote() << QStringLiteral("stimulus painted trial=%1 picture=%2 mono_ns=%3")
+    qCDebug(lcTiming).noquote() << QStringLiteral("stimulus painted trial=%1 picture=%2 mono_ns=%3 onset=%4")
                                        .arg(m_currentTrial)
                                        .arg(m_picture)
-                                       .arg(m_stimulusStartNs);
+                                       .arg(m_stimulusStartNs)
+                                       .arg(onset);
     m_phaseMs = m_settings.timeLimitMs;
     m_phaseStartNs = m_stimulusStartNs;
     m_view.startPhaseTimer(m_settings.timeLimitMs);

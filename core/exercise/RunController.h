@@ -5,6 +5,7 @@
 #include "core/exercise/TrialPlan.h"
 #include "core/statistics/WordTables.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -34,8 +35,9 @@ public:
     void startRun();
     // The tick of the screen's timer, ending the current phase.
     void timerTick();
-    // Told by the window right after the middle picture has been painted: the stopwatch starts.
-    void stimulusPainted();
+    // Told by the window once the middle picture is on the screen: the stopwatch starts.
+    // `onset` names how the window knows (for the timing log).
+    void stimulusPainted(const QString &onset = QStringLiteral("painted"));
     // FormKeyDown: Escape ends the run, the four arrows answer.
     void keyDown(int keyCode);
     // A direction from the keys (37 left, 38 up, 39 right, 40 down) or the joystick. atNs is

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cmath>
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -57,6 +58,7 @@ void lowerThisThreadsPriority()
 struct BitmapList::Store {
     QByteArray bytes; // the picture list file; empty for a list set from images
     QList<BmlFile::Item> items;
+    std::function<QImage(int)> draw; // draws a picture instead of decoding it, when set
 
     mutable QMutex mutex;
     QList<QImage> images;   // guarded by mutex
@@ -75,7 +77,7 @@ struct BitmapList::Store {
             if (decoded.at(index))
                 return images.at(index);
         }
-        QImage fresh = BmlFile::decodeItem(bytes, items.at(index));
+        QImage fresh = produce(index);
         QMutexLocker lock(&mutex);
         if (!decoded.at(index)) {
             images[index] = std::move(fresh);
@@ -83,6 +85,18 @@ struct BitmapList::Store {
             ++decodedCount;
         }
         return images.at(index);
+    }
+
+    QImage produce(int index) const
+    {
+        if (draw) {
+            QImage drawn = draw(index);
+            const QSizeF logical = drawn.deviceIndependentSize();
+            if (!drawn.isNull() && std::abs(logical.width() - size(index).width()) <= 1.0
+                && std::abs(logical.height() - size(index).height()) <= 1.0)
+                return drawn;
+        }
+        return BmlFile::decodeItem(bytes, items.at(index));
     }
 
     bool complete() const
@@ -162,6 +176,12 @@ void BitmapList::setEncoded(BmlFile::Index index)
     store->decoded = QList<bool>(store->items.size(), false);
     m_store = std::move(store);
     m_pixmaps.clear();
+}
+
+void BitmapList::setDrawn(BmlFile::Index index, std::function<QImage(int)> draw)
+{
+    setEncoded(std::move(index));
+    m_store->draw = std::move(draw);
 }
 
 void BitmapList::decodeInBackground()

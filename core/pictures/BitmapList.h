@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 // An ordered list of pictures addressed by a 0-based index. Loading replaces all items.
@@ -26,12 +27,18 @@ public:
     // cannot be decoded gives a null image.
     QImage image(int index) const;
     QPixmap pixmap(int index) const; // converted once and cached; needs a QGuiApplication
-    QSize size(int index) const;
+    QSize size(int index) const;     // in logical pixels, whatever the picture's device pixel ratio
     int width(int index) const { return size(index).width(); }
     int height(int index) const { return size(index).height(); }
 
     void setImages(QList<QImage> images);
     void setEncoded(BmlFile::Index index);
+    // Like setEncoded, but each picture is drawn by `draw` instead of decoded (for a dense
+    // screen: drawn for its device pixels, with their device pixel ratio). The file still
+    // gives the sizes in logical pixels; a drawn picture that does not have its item's size
+    // (within a pixel) or cannot be drawn is decoded from the file instead. `draw` runs on
+    // this thread or the worker, so it must be safe to call from either.
+    void setDrawn(BmlFile::Index index, std::function<QImage(int)> draw);
 
     // Decodes every picture not decoded yet on a worker thread and returns at once.
     void decodeInBackground();

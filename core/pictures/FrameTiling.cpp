@@ -41,6 +41,12 @@ QList<FramePiece> tiledFramePieces(QSize client, const BitmapList &list, const F
 
 void drawFramePieces(QPainter &painter, const BitmapList &list, const QList<FramePiece> &pieces)
 {
-    for (const FramePiece &piece : pieces)
-        painter.drawPixmap(piece.target.topLeft(), list.pixmap(piece.item), QRect(QPoint(0, 0), piece.target.size()));
+    for (const FramePiece &piece : pieces) {
+        // The source part is in the picture's own pixels: more than the target's for a picture
+        // drawn for a dense screen.
+        const QPixmap pixmap = list.pixmap(piece.item);
+        const qreal ratio = pixmap.devicePixelRatio();
+        const QSizeF part = QSizeF(piece.target.size()) * ratio;
+        painter.drawPixmap(QRectF(piece.target), pixmap, QRectF(QPointF(0, 0), part));
+    }
 }

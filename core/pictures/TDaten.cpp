@@ -2,6 +2,9 @@
 
 #include "core/pictures/BmlFile.h"
 #include "core/pictures/ButtonFaces.h"
+#include "core/pictures/PictureClass.h"
+#include "core/pictures/SchemePictures.h"
+#include "core/pictures/StimulusPictures.h"
 #include "core/devices/ErrorSound.h"
 #include "core/devices/SoundPlayer.h"
 
@@ -22,7 +25,7 @@ TDaten::TDaten()
     SoundPlayer::instance().open();
 }
 
-bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool english)
+bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool english, qreal deviceScale)
 {
     const QString folder = programFolder + QStringLiteral("DATA/") + QString::number(screenClass) + QLatin1Char('/');
     const QString prefix = english ? QStringLiteral("e") : QString();
@@ -41,8 +44,20 @@ bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool en
         SchemeBMPliste.setImages({});
         return false;
     }
-    HauptBMListe.setEncoded(std::move(haupt));
-    SchemeBMPliste.setEncoded(std::move(scheme));
+    const PictureClass *pc = pictureClassFor(screenClass);
+    if (deviceScale > SharpDrawingScale && pc) {
+        const PictureClass drawClass = *pc;
+        const PictureLanguage language = english ? PictureLanguage::English : PictureLanguage::German;
+        HauptBMListe.setDrawn(std::move(haupt), [drawClass, language, deviceScale](int item) {
+            return StimulusPictures::drawItem(drawClass, language, item, deviceScale);
+        });
+        SchemeBMPliste.setDrawn(std::move(scheme), [drawClass, language, deviceScale](int item) {
+            return SchemePictures::drawItem(drawClass, language, item, deviceScale);
+        });
+    } else {
+        HauptBMListe.setEncoded(std::move(haupt));
+        SchemeBMPliste.setEncoded(std::move(scheme));
+    }
     HauptBMListe.decodeInBackground();
     return true;
 }

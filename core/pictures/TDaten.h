@@ -28,7 +28,12 @@ public:
     // ends with '/'), the English lists when english is set.
     // False when either list cannot be loaded; the caller reports it and ends the program.
     // After a failure both lists are empty; nothing of a half-done load is kept.
-    bool LoadGraphics(const QString &programFolder, int screenClass, bool english);
+    // `deviceScale` is how many device pixels stand for one pixel of the working area: above
+    // SharpDrawingScale the pictures of both lists are drawn for the device pixels (the picture
+    // generator's drawing, which made the files) instead of being shown enlarged; the files
+    // still have to be there and give the sizes.
+    bool LoadGraphics(const QString &programFolder, int screenClass, bool english, qreal deviceScale = 1.0);
+    static constexpr qreal SharpDrawingScale = 1.5;
 
     // The message for a failed LoadGraphics, in the current language.
     static QString loadFailureText();

@@ -4,8 +4,11 @@
 #include "core/pictures/TDaten.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
 
 PictureButton::PictureButton(const BitmapList *faces, int restItem, int hoverItem, int pressedItem, QWidget *parent)
     : QAbstractButton(parent)
@@ -23,6 +26,7 @@ PictureButton *PictureButton::dialogButton(QWidget *parent)
 {
     auto *b = new PictureButton(&daten().ButtonList, 3, 4, 5, parent);
     b->resize(138, 34);
+    b->setKeyboardFocusable(false);
     return b;
 }
 
@@ -30,6 +34,7 @@ PictureButton *PictureButton::actionButton(QWidget *parent)
 {
     auto *b = new PictureButton(&daten().ButtonList, 6, 7, 8, parent);
     b->resize(138, 34);
+    b->setKeyboardFocusable(false);
     return b;
 }
 
@@ -65,6 +70,80 @@ QSize PictureButton::sizeHint() const
             return s;
     }
     return {138, 34};
+}
+
+void PictureButton::setKeyboardFocusable(bool byClick)
+{
+    setFocusPolicy(byClick ? Qt::StrongFocus : Qt::TabFocus);
+}
+
+namespace {
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The focus ring: two lines round the face in the light of the captions, with a dark line
+// between them and the face so it stands out on light and dark faces alike.
+void drawFocusRing(QPainter &p, const QRect &bounds)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    // Rounded like the faces: large faces by a twelfth of their side, small ones by a fifth.
+    const int side = std::min(bounds.width(), bounds.height());
+    const qreal radius = side >= 100 ? side * 0.08 : side * 0.2;
+    const QRectF outer = QRectF(bounds).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QColor(0xff, 0xff, 0xff), 3.0));
+    p.drawRoundedRect(outer, radius, radius);
+    p.setPen(QPen(QColor(0x10, 0x18, 0x24), 1.0));
+    p.drawRoundedRect(outer.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
+    p.restore();
+}
+
+} // namespace
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnterKey(event)) {
+        if (!event->isAutoRepeat() && isEnabled()) {
+            setDown(true);
+            repaint();
+        }
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isEnterKey(event)) {
+        event->accept();
+        // Only a press that began on this button clicks it.
+        if (!event->isAutoRepeat() && isDown()) {
+            setDown(false);
+            click();
+        }
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
+}
+
+void PictureButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *event)
+{
+    // A key that pressed the button and whose release goes elsewhere leaves it up, unclicked.
+    if (isDown())
+        setDown(false);
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 void PictureButton::enterEvent(QEnterEvent *event)
@@ -116,4 +195,9 @@ void PictureButton::paintEvent(QPaintEvent *)
         const QRect textRect = isDown() ? rect().translated(1, 1) : rect();
         p.drawText(textRect, Qt::AlignCenter, text());
     }
+    // A button that a click focuses too shows its focus always; one that only Tab reaches
+    // shows it once the keyboard has moved the focus in its window.
+    const bool ringShown = focusPolicy() == Qt::StrongFocus || window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    if (hasFocus() && focusPolicy() != Qt::NoFocus && ringShown)
+        drawFocusRing(p, rect());
 }

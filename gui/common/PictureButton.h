@@ -14,6 +14,8 @@ public:
     PictureButton(const BitmapList *faces, int restItem, int hoverItem, int pressedItem, QWidget *parent = nullptr);
 
     // Faces of ordinary dialog buttons and of dialog action buttons from the button list.
+    // Tab reaches them (setKeyboardFocusable(false)); a dialog whose keys answer for its
+    // buttons takes them out of the Tab order again.
     static PictureButton *dialogButton(QWidget *parent = nullptr);
     static PictureButton *actionButton(QWidget *parent = nullptr);
 
@@ -24,12 +26,21 @@ public:
     // The face item drawn in the button's current state.
     int currentItem() const;
 
+    // Lets the keyboard focus the button (Tab; with `byClick` a click too): it then shows a
+    // focus ring, and Space or Enter press it (down on the key's press, clicked on its
+    // release, so a key held on into the window it opens does nothing there).
+    void setKeyboardFocusable(bool byClick);
+
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     const BitmapList *m_faces = nullptr;

@@ -3,6 +3,7 @@
 #include "core/pictures/BitmapList.h"
 #include "platform/WindowSystem.h"
 #include "gui/common/DialogAnswers.h"
+#include "gui/common/PictureButton.h"
 #include "gui/common/WindowContext.h"
 #include "core/layout/FrameLayout.h"
 #include "core/layout/FramePieces.h"
@@ -65,6 +66,7 @@ int TOwnFenster::exec()
 {
     if (DialogAnswers::answerQueued(*this, [this] { FormShow(); }))
         return result();
+    platform::stackAboveWindowBelow(this);
     return QDialog::exec();
 }
 
@@ -156,5 +158,10 @@ void TOwnFenster::showEvent(QShowEvent *event)
     }
     centreOnWorkingArea();
     FormShow();
+    // The keyboard never starts on a button (Space would press it): without a control of
+    // its own choice the dialog itself holds the focus, and Tab leads to the buttons.
+    if (!focusWidget() || qobject_cast<PictureButton *>(focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
+    platform::takeKeyboardWhenShown(this);
 }

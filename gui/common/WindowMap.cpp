@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -113,4 +114,11 @@ void logWindowMap(const QWidget *window)
 void installWindowMapLogger(QObject *application)
 {
     application->installEventFilter(new WindowMapLogger(application));
+    // Where the keyboard is, for drivers that work with keys alone.
+    if (auto *app = qobject_cast<QApplication *>(application)) {
+        QObject::connect(app, &QApplication::focusChanged, app, [](QWidget *, QWidget *now) {
+            if (now && lcUi().isInfoEnabled())
+                qCInfo(lcUi).noquote() << "focus" << now->window()->objectName() << now->objectName();
+        });
+    }
 }

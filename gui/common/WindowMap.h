@@ -19,6 +19,8 @@ class QWidget;
 //   tavok.ui: print failed
 // and the folder tree each folder whose sub-folders it has read:
 //   tavok.ui: folder read <path>
+// and every move of the keyboard focus (the window and the control that has it now):
+//   tavok.ui: focus <windowObjectName> <controlObjectName>
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
 // Logs the map of `window` now: a top-level window, or a widget that stands for a screen of

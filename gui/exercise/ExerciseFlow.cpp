@@ -53,6 +53,7 @@ bool ExerciseFlowWindows::showInstructions(const RunSettings &settings)
     platform::prepareTopLevel(instructions);
     const int start = instructions->exec();
     delete instructions;
+    platform::restoreFullScreen(m_mainWindow);
     return start == 1;
 }
 
@@ -67,6 +68,7 @@ bool ExerciseFlowWindows::runExercise(const RunSettings &settings, const QString
     if (m_runScreenResult == 1)
         finished = screen->controller().result();
     delete screen;
+    platform::restoreFullScreen(m_mainWindow);
     return m_runScreenResult == 1;
 }
 

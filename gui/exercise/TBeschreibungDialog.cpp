@@ -7,6 +7,7 @@
 #include "core/exercise/JoystickRouting.h"
 #include "gui/common/FocusTimers.h"
 #include "app/ProgramState.h"
+#include "platform/WindowSystem.h"
 #include "gui/common/WindowMap.h"
 #include "gui/common/DialogAnswers.h"
 #include "gui/common/WidgetLook.h"
@@ -115,6 +116,7 @@ void TBeschreibungDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+    platform::takeKeyboardWhenShown(this);
 }
 
 void TBeschreibungDialog::keyPressEvent(QKeyEvent *event)

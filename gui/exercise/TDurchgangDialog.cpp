@@ -2,6 +2,7 @@
 
 #include "core/pictures/TDaten.h"
 #include "core/layout/FramePainter.h"
+#include "core/exercise/KeyEventTime.h"
 #include "core/exercise/RunLogging.h"
 #include "core/layout/RunScreenLayout.h"
 #include "platform/WindowSystem.h"
@@ -159,6 +160,7 @@ void TDurchgangDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+    platform::takeKeyboardWhenShown(this);
     if (!m_started) {
         m_started = true;
         FormShow();
@@ -186,17 +188,30 @@ void TDurchgangDialog::keyPressEvent(QKeyEvent *event)
         m_controller.keyDown(keyCode);
         return;
     }
-    // An arrow's reaction time ends when the program first saw the key, not now.
-    const qint64 readNs = m_keyStamps.take(event->nativeScanCode(), event->timestamp());
+    // An arrow's reaction time ends when the key was pressed where the window system says so
+    // on the monotonic clock (Wayland's key time, checked against the clock), else when the
+    // program first saw the key (X11: its event read), else now, at its arrival here.
     const qint64 handlerNs = m_clock.nowNs();
+    qint64 stampNs = m_keyStamps.take(event->nativeScanCode(), event->timestamp());
+    QLatin1String source("x11-read");
+    if (stampNs == 0 && platform::keyEventsCarryPressTime()) {
+        if (const std::optional<qint64> pressNs = KeyEventTime::pressNs(quint32(event->timestamp()), handlerNs)) {
+            stampNs = *pressNs;
+            source = QLatin1String("event-time");
+        }
+    }
+    if (stampNs == 0)
+        source = QLatin1String("arrival");
     {
-        InputStampClock::Hold atKeyPress(m_runClock, readNs);
+        InputStampClock::Hold atKeyPress(m_runClock, stampNs);
         m_controller.keyDown(keyCode);
     }
-    qCDebug(lcTiming).noquote() << QStringLiteral("key press key=%1 read_ns=%2 handler_ns=%3")
+    qCDebug(lcTiming).noquote() << QStringLiteral("key press key=%1 read_ns=%2 handler_ns=%3 source=%4 event_ms=%5")
                                        .arg(keyCode)
-                                       .arg(readNs)
-                                       .arg(handlerNs);
+                                       .arg(stampNs)
+                                       .arg(handlerNs)
+                                       .arg(source)
+                                       .arg(event->timestamp());
 }
 
 void TDurchgangDialog::keyReleaseEvent(QKeyEvent *event)
@@ -262,11 +277,13 @@ void TDurchgangDialog::showStimulus(int picture)
     m_changedWithStimulus += Mitte->geometry();
     backpanel->repaint(m_changedWithStimulus);
     m_changedWithStimulus = QRegion();
-    // Only once the display has carried out the paint (one round trip, well below a
-    // millisecond on a local display) is the picture on the screen.
-    platform::waitForDisplay();
-    m_controller.stimulusPainted();
-    emit stimulusOnScreen(picture);
+    // Only once the display has carried out the paint (X11: one round trip, well below a
+    // millisecond on a local display; Wayland: the compositor's frame callback for the frame)
+    // is the picture on the screen.
+    platform::whenPaintedOnScreen(this, [this, picture](platform::OnScreen how) {
+        m_controller.stimulusPainted(QLatin1String(platform::onScreenName(how)));
+        emit stimulusOnScreen(picture);
+    });
 }
 
 void TDurchgangDialog::hideMiddle()

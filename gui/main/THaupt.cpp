@@ -6,6 +6,7 @@
 #include "platform/WindowSystem.h"
 #include "core/startup/DisplayMode.h"
 #include "gui/main/JoystickHandlers.h"
+#include "core/layout/KeyboardFocusOrder.h"
 #include "core/layout/MainScreenLayout.h"
 #include "gui/statistics/OverallStatisticsSteps.h"
 #include "app/ProgramState.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -52,8 +54,10 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), QColor(0x27, 0x27, 0x27));
         const QPixmap background = daten().SchemeBMPliste.pixmap(SchemeItems::MainBackground);
+        // Centred by its size in logical pixels (a picture drawn for a dense screen has more).
+        const QSize size = background.deviceIndependentSize().toSize();
         if (!background.isNull())
-            p.drawPixmap((width() - background.width()) / 2, (height() - background.height()) / 2, background);
+            p.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, background);
     }
 };
 
@@ -91,14 +95,80 @@ THaupt::THaupt(QWidget *parent)
     Logo1 = new QLabel(backpanel);
     Logo1->setObjectName(QStringLiteral("Logo1"));
 
-    connect(Tor1, &QAbstractButton::clicked, this, &THaupt::Tor1Click);
-    connect(Tor2, &QAbstractButton::clicked, this, &THaupt::Tor2Click);
+    // The keyboard reaches every button: Tab in reading order, the arrows to the neighbour.
+    for (PictureButton *button : focusOrder()) {
+        button->setKeyboardFocusable(true);
+        button->installEventFilter(this);
+    }
+
+    connect(Tor1, &QAbstractButton::clicked, this, [this] { runFromButton(Tor1, [this] { Tor1Click(); }); });
+    connect(Tor2, &QAbstractButton::clicked, this, [this] { runFromButton(Tor2, [this] { Tor2Click(); }); });
     connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
-    connect(Einstellungenbutton, &QAbstractButton::clicked, this, [this] { runOptionsDialog(this); });
-    connect(Benutzerbutton, &QAbstractButton::clicked, this, &THaupt::BenutzerbuttonClick);
-    connect(Einzelstatistikbutton, &QAbstractButton::clicked, this, &THaupt::EinzelstatistikbuttonClick);
-    connect(Gesamtstatistikbutton, &QAbstractButton::clicked, this, [this] { GesamtstatistikbuttonClick(this); });
-    connect(Hilfebutton, &QAbstractButton::clicked, this, [] { hilfeDialog().exec(); });
+    connect(Einstellungenbutton, &QAbstractButton::clicked, this,
+            [this] { runFromButton(Einstellungenbutton, [this] { runOptionsDialog(this); }); });
+    connect(Benutzerbutton, &QAbstractButton::clicked, this,
+            [this] { runFromButton(Benutzerbutton, [this] { BenutzerbuttonClick(); }); });
+    connect(Einzelstatistikbutton, &QAbstractButton::clicked, this,
+            [this] { runFromButton(Einzelstatistikbutton, [this] { EinzelstatistikbuttonClick(); }); });
+    connect(Gesamtstatistikbutton, &QAbstractButton::clicked, this,
+            [this] { runFromButton(Gesamtstatistikbutton, [this] { GesamtstatistikbuttonClick(this); }); });
+    connect(Hilfebutton, &QAbstractButton::clicked, this,
+            [this] { runFromButton(Hilfebutton, [] { hilfeDialog().exec(); }); });
+}
+
+QList<PictureButton *> THaupt::focusOrder() const
+{
+    return {Benutzerbutton, Einstellungenbutton, Einzelstatistikbutton, Gesamtstatistikbutton,
+            Hilfebutton, Tor1, Tor2, Exitbutton};
+}
+
+void THaupt::runFromButton(PictureButton *button, const std::function<void()> &action)
+{
+    action();
+    if (!isVisible() || !button->isVisible())
+        return;
+    // The window system does not always hand the keyboard back to the main screen when a
+    // dialog closes (a window manager may keep it nowhere until the next click).
+    platform::activateWindow(this);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+bool THaupt::focusNextPrevChild(bool next)
+{
+    const QList<PictureButton *> order = focusOrder();
+    const int current = int(order.indexOf(qobject_cast<PictureButton *>(focusWidget())));
+    for (int i = KeyboardFocusOrder::step(current, int(order.size()), next), tries = 0; tries < order.size();
+         i = KeyboardFocusOrder::step(i, int(order.size()), next), ++tries) {
+        if (order.at(i)->isVisible()) {
+            order.at(i)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+bool THaupt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    using KeyboardFocusOrder::Direction;
+    Direction direction;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Left: direction = Direction::Left; break;
+    case Qt::Key_Right: direction = Direction::Right; break;
+    case Qt::Key_Up: direction = Direction::Up; break;
+    case Qt::Key_Down: direction = Direction::Down; break;
+    default: return QWidget::eventFilter(watched, event);
+    }
+    const QList<PictureButton *> order = focusOrder();
+    QList<QRect> rects;
+    for (const PictureButton *button : order)
+        rects.append(button->geometry());
+    const int current = int(order.indexOf(static_cast<PictureButton *>(watched)));
+    const int to = KeyboardFocusOrder::neighbour(rects, current, direction);
+    if (to >= 0 && to != current)
+        order.at(to)->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void THaupt::ApplyCaptions()
@@ -173,7 +243,10 @@ void THaupt::FormShowFirst()
     setGeometry(QRect(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
                       shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight)));
     LayoutMainScreen();
-    setFocus();
+    // The keyboard starts on the first exercise group. The window asks for it once it is
+    // on the screen: a window manager may not give it to a window that nobody clicked yet.
+    Tor1->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] { platform::activateWindow(this); });
     // Inside the full-screen backdrop the main screen is no window of its own: its map is
     // logged here, once it is laid out (a window's map is logged on every show).
     if (!isWindow())

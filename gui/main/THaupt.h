@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class PictureButton;
 
@@ -22,6 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent *) override;
     void keyReleaseEvent(QKeyEvent *) override;
     void closeEvent(QCloseEvent *) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormShowFirst();
@@ -29,6 +33,11 @@ private:
     void Tor2Click();
     void BenutzerbuttonClick();
     void EinzelstatistikbuttonClick();
+    // Runs a button's action; when the main screen is back, it is the active window again
+    // with the keyboard focus on that button.
+    void runFromButton(PictureButton *button, const std::function<void()> &action);
+    // The buttons in reading order, the order of Tab.
+    QList<PictureButton *> focusOrder() const;
 
     QWidget *backpanel;
     PictureButton *Tor1, *Tor2;

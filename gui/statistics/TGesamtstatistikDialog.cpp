@@ -149,7 +149,8 @@ void TGesamtstatistikDialog::hideEvent(QHideEvent *event)
 
 void TGesamtstatistikDialog::returnFocus()
 {
-    if (isActiveWindow() && !StatistikListBox->hasFocus())
+    // A button the keyboard went to (Tab) keeps the focus, so Space can press it.
+    if (isActiveWindow() && !StatistikListBox->hasFocus() && !qobject_cast<PictureButton *>(focusWidget()))
         StatistikListBox->setFocus();
 }
 

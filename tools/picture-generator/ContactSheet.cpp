@@ -1,6 +1,6 @@
 #include "ContactSheet.h"
 
-#include "Style.h"
+#include "core/pictures/PictureStyle.h"
 
 #include <QPainter>
 

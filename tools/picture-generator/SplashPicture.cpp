@@ -1,6 +1,6 @@
 #include "SplashPicture.h"
 
-#include "Style.h"
+#include "core/pictures/PictureStyle.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -5,14 +5,17 @@
 // picture splash.bmp.
 //   picture-generator --sheet LIST.bml OUT.png
 // draws every picture of one list side by side with its number, for checking.
+//   picture-generator --draw CLASS de|en haupt|scheme ITEM SCALE OUT.png
+// draws one picture of a list for SCALE device pixels per pixel, as Tavok does on a dense
+// screen (at scale 1 the picture of the list file).
 
 #include "ContactSheet.h"
-#include "PictureClass.h"
-#include "SchemePictures.h"
 #include "SplashPicture.h"
-#include "StimulusPictures.h"
 
 #include "core/pictures/BmlFile.h"
+#include "core/pictures/PictureClass.h"
+#include "core/pictures/SchemePictures.h"
+#include "core/pictures/StimulusPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +83,27 @@ int sheet(const QString &listPath, const QString &outPath)
     return 0;
 }
 
+int drawOne(const QStringList &args)
+{
+    const PictureClass *pc = pictureClassFor(args.at(2).toInt());
+    const PictureLanguage language = args.at(3) == QLatin1String("en") ? PictureLanguage::English : PictureLanguage::German;
+    const bool haupt = args.at(4) == QLatin1String("haupt");
+    bool itemOk = false, scaleOk = false;
+    const int item = args.at(5).toInt(&itemOk);
+    const double scale = args.at(6).toDouble(&scaleOk);
+    if (!pc || !itemOk || !scaleOk || scale <= 0 || (!haupt && args.at(4) != QLatin1String("scheme"))) {
+        QTextStream(stderr) << "picture-generator --draw: bad arguments\n";
+        return 2;
+    }
+    const QImage image = haupt ? StimulusPictures::drawItem(*pc, language, item, scale)
+                               : SchemePictures::drawItem(*pc, language, item, scale);
+    if (image.isNull() || !image.save(args.at(7))) {
+        QTextStream(stderr) << args.at(7) << ": cannot be written\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,7 +117,10 @@ int main(int argc, char **argv)
         return generate(args.at(1));
     if (args.size() == 4 && args.at(1) == QLatin1String("--sheet"))
         return sheet(args.at(2), args.at(3));
+    if (args.size() == 8 && args.at(1) == QLatin1String("--draw"))
+        return drawOne(args);
     QTextStream(stderr) << "usage: picture-generator DATA-FOLDER\n"
-                           "       picture-generator --sheet LIST.bml OUT.png\n";
+                           "       picture-generator --sheet LIST.bml OUT.png\n"
+                           "       picture-generator --draw CLASS de|en haupt|scheme ITEM SCALE OUT.png\n";
     return 2;
 }

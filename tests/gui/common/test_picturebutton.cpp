@@ -2,7 +2,10 @@
 #include "core/pictures/BitmapList.h"
 #include "gui/common/PictureButton.h"
 
+#include <QApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,6 +120,59 @@ private slots:
         QSignalSpy clicked(&b, &PictureButton::clicked);
         QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(69, 17));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // Enter and Space press a focused button down on the key's press and click it on its
+    // release; a held key's repeats add nothing, and a release whose press began elsewhere
+    // (a key that closed a dialog over the button) clicks nothing.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("events"); // p press, r repeat (press and release), u release, f focus lost
+        QTest::addColumn<int>("clicks");
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+            const QByteArray name = QKeySequence(key).toString().toLatin1();
+            QTest::newRow(name + ": press, release") << key << "pu" << 1;
+            QTest::newRow(name + ": held, repeats, release") << key << "prrru" << 1;
+            QTest::newRow(name + ": release alone") << key << "u" << 0;
+            QTest::newRow(name + ": focus lost before the release") << key << "pfu" << 0;
+        }
+    }
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, events);
+        QFETCH(int, clicks);
+        const BitmapList faces = solidFaces();
+        QWidget window;
+        auto *b = new PictureButton(&faces, 3, 4, 5, &window);
+        auto *other = new PictureButton(&faces, 3, 4, 5, &window);
+        other->move(0, 40);
+        for (PictureButton *button : {b, other})
+            button->setKeyboardFocusable(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        b->setFocus();
+        QTRY_VERIFY(b->hasFocus());
+        QSignalSpy clicked(b, &PictureButton::clicked);
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            QApplication::sendEvent(b, &event);
+        };
+        for (QChar c : events) {
+            if (c == u'p')
+                send(QEvent::KeyPress, false);
+            else if (c == u'r') {
+                send(QEvent::KeyRelease, true);
+                send(QEvent::KeyPress, true);
+            } else if (c == u'u')
+                send(QEvent::KeyRelease, false);
+            else if (c == u'f')
+                other->setFocus();
+        }
+        QCOMPARE(clicked.count(), clicks);
+        QVERIFY(!b->isDown());
     }
 
     void sizeOfItsRestPicture()

@@ -38,3 +38,12 @@ inline const PictureClass PictureClasses[] = {
 };
 
 enum class PictureLanguage { German, English };
+
+// The class of a picture folder (640, 800 or 1024); null for any other number.
+inline const PictureClass *pictureClassFor(int id)
+{
+    for (const PictureClass &pc : PictureClasses)
+        if (pc.id == id)
+            return &pc;
+    return nullptr;
+}

@@ -1,8 +1,10 @@
-#include "Style.h"
+#include "core/pictures/PictureStyle.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace Style {
 
@@ -51,18 +53,40 @@ void drawCentredText(QPainter &painter, const QString &text, QPointF centre)
     painter.fillPath(path, painter.pen().color());
 }
 
-QImage opaqueImage(QSize size, const QColor &fill)
+QSize scaledSize(QSize size, qreal scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    return {std::max(1, qRound(size.width() * scale)), std::max(1, qRound(size.height() * scale))};
+}
+
+namespace {
+
+QImage scaledImage(QSize size, qreal scale, QImage::Format format)
+{
+    QImage image(scaledSize(size, scale), format);
+    if (scale != 1.0)
+        image.setDevicePixelRatio(scale);
+    return image;
+}
+
+} // namespace
+
+QImage opaqueImage(QSize size, const QColor &fill, qreal scale)
+{
+    QImage image = scaledImage(size, scale, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
-QImage transparentImage(QSize size)
+QImage transparentImage(QSize size, qreal scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = scaledImage(size, scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+QRectF logicalRect(const QImage &image)
+{
+    return QRectF(QPointF(0, 0), image.deviceIndependentSize());
 }
 
 } // namespace Style

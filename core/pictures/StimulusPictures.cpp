@@ -1,6 +1,6 @@
-#include "StimulusPictures.h"
+#include "core/pictures/StimulusPictures.h"
 
-#include "Style.h"
+#include "core/pictures/PictureStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,40 +21,40 @@ QStringList colourWords(PictureLanguage language)
 
 // An empty card: a rounded, slightly lighter surface on the answer area's colour,
 // so that the corners melt into the background behind the answers.
-QImage card(const PictureClass &pc)
+QImage card(const PictureClass &pc, qreal scale)
 {
-    QImage image = Style::opaqueImage(pc.stimulus, Style::AnswerArea);
+    QImage image = Style::opaqueImage(pc.stimulus, Style::AnswerArea, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = pc.px(14);
-    const QRectF body = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF body = Style::logicalRect(image).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.setPen(QPen(Style::CardLine, 1.5));
     painter.setBrush(Style::Card);
     painter.drawRoundedRect(body, radius, radius);
     return image;
 }
 
-QImage colourPatchPicture(const PictureClass &pc, int value)
+QImage colourPatchPicture(const PictureClass &pc, int value, qreal scale)
 {
-    QImage image = card(pc);
+    QImage image = card(pc, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal margin = pc.px(18);
     const qreal radius = pc.px(10);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Style::answerColour(value));
-    painter.drawRoundedRect(QRectF(image.rect()).adjusted(margin, margin, -margin, -margin), radius, radius);
+    painter.drawRoundedRect(Style::logicalRect(image).adjusted(margin, margin, -margin, -margin), radius, radius);
     return image;
 }
 
-QImage textPicture(const PictureClass &pc, const QString &text, int pixelSize, const QColor &colour)
+QImage textPicture(const PictureClass &pc, const QString &text, int pixelSize, const QColor &colour, qreal scale)
 {
-    QImage image = card(pc);
+    QImage image = card(pc, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(Style::boldFont(pixelSize));
     painter.setPen(colour);
-    Style::drawCentredText(painter, text, QRectF(image.rect()).center());
+    Style::drawCentredText(painter, text, Style::logicalRect(image).center());
     return image;
 }
 
@@ -98,9 +98,9 @@ QPointF placeOnCard(const PictureClass &pc, QPointF unit)
     return {pc.stimulus.width() / 2.0 + unit.x() * halfWidth, pc.stimulus.height() / 2.0 + unit.y() * halfHeight};
 }
 
-QImage dotsPicture(const PictureClass &pc, int n, int j)
+QImage dotsPicture(const PictureClass &pc, int n, int j, qreal scale)
 {
-    QImage image = card(pc);
+    QImage image = card(pc, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -111,9 +111,9 @@ QImage dotsPicture(const PictureClass &pc, int n, int j)
     return image;
 }
 
-QImage repeatedDigitPicture(const PictureClass &pc, int d, int n, int j)
+QImage repeatedDigitPicture(const PictureClass &pc, int d, int n, int j, qreal scale)
 {
-    QImage image = card(pc);
+    QImage image = card(pc, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // One type size for every count, so the size of the digits tells nothing.
@@ -124,44 +124,59 @@ QImage repeatedDigitPicture(const PictureClass &pc, int d, int n, int j)
     return image;
 }
 
-QImage answerAreaPicture(const PictureClass &pc)
+QImage answerAreaPicture(const PictureClass &pc, qreal scale)
 {
-    QImage image = Style::opaqueImage(pc.answerArea, Style::AnswerArea);
+    QImage image = Style::opaqueImage(pc.answerArea, Style::AnswerArea, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Style::AnswerAreaLine, 1.0));
     painter.setBrush(Qt::NoBrush);
     const qreal radius = pc.px(18);
-    painter.drawRoundedRect(QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawRoundedRect(Style::logicalRect(image).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     return image;
 }
 
 } // namespace
 
-QList<QImage> draw(const PictureClass &pc, PictureLanguage language)
+QImage drawItem(const PictureClass &pc, PictureLanguage language, int item, qreal scale)
 {
-    QList<QImage> pictures(Count);
     const QStringList words = colourWords(language);
     const int wordSize = Style::fittingPixelSize(words, int(pc.stimulus.width() * 0.84),
                                                  int(pc.stimulus.height() * 0.36));
     const int digitSize = int(pc.stimulus.height() * 0.62);
 
     for (int v = 1; v <= 4; ++v) {
-        pictures[colourPatch(v)] = colourPatchPicture(pc, v);
-        pictures[digit(v)] = textPicture(pc, QString::number(v), digitSize, Style::Ink);
-        pictures[colourWord(v)] = textPicture(pc, words[v - 1], wordSize, Style::Ink);
+        if (item == colourPatch(v))
+            return colourPatchPicture(pc, v, scale);
+        if (item == digit(v))
+            return textPicture(pc, QString::number(v), digitSize, Style::Ink, scale);
+        if (item == colourWord(v))
+            return textPicture(pc, words[v - 1], wordSize, Style::Ink, scale);
     }
     for (int w = 1; w <= 4; ++w)
         for (int c = 1; c <= 4; ++c)
-            pictures[wordInColour(w, c)] = textPicture(pc, words[w - 1], wordSize, Style::answerColour(c));
+            if (item == wordInColour(w, c))
+                return textPicture(pc, words[w - 1], wordSize, Style::answerColour(c), scale);
     for (int n = 1; n <= 4; ++n)
         for (int j = 0; j < 3; ++j)
-            pictures[dots(n, j)] = dotsPicture(pc, n, j);
+            if (item == dots(n, j))
+                return dotsPicture(pc, n, j, scale);
     for (int d = 1; d <= 4; ++d)
         for (int n = 1; n <= 4; ++n)
             for (int j = 0; j < 3; ++j)
-                pictures[repeatedDigit(d, n, j)] = repeatedDigitPicture(pc, d, n, j);
-    pictures[AnswerArea] = answerAreaPicture(pc);
+                if (item == repeatedDigit(d, n, j))
+                    return repeatedDigitPicture(pc, d, n, j, scale);
+    if (item == AnswerArea)
+        return answerAreaPicture(pc, scale);
+    return {};
+}
+
+QList<QImage> draw(const PictureClass &pc, PictureLanguage language)
+{
+    QList<QImage> pictures;
+    pictures.reserve(Count);
+    for (int item = 0; item < Count; ++item)
+        pictures.append(drawItem(pc, language, item, 1.0));
     return pictures;
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -36,8 +37,16 @@ int fittingPixelSize(const QStringList &texts, int maxWidth, int maxPixels);
 // glyphs, up and down by the capital height.
 void drawCentredText(QPainter &painter, const QString &text, QPointF centre);
 
-// A new picture of the given size: opaque (filled) or fully transparent.
-QImage opaqueImage(QSize size, const QColor &fill);
-QImage transparentImage(QSize size);
+// A new picture of `size` logical pixels drawn for `scale` device pixels each (its pixel size
+// rounded, its device pixel ratio the scale): opaque (filled) or fully transparent. A painter
+// on it draws in logical pixels.
+QImage opaqueImage(QSize size, const QColor &fill, qreal scale = 1.0);
+QImage transparentImage(QSize size, qreal scale = 1.0);
+
+// The pixel size of `size` logical pixels at `scale`.
+QSize scaledSize(QSize size, qreal scale);
+
+// A picture's area in logical pixels, from (0, 0).
+QRectF logicalRect(const QImage &image);
 
 } // namespace Style

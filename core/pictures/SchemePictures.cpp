@@ -1,14 +1,18 @@
-#include "SchemePictures.h"
+#include "core/pictures/SchemePictures.h"
 
-#include "Style.h"
+#include "core/pictures/PictureStyle.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace SchemePictures {
 
@@ -45,27 +49,35 @@ struct Bands {
 // it is least deep in, measured as a share of that band's thickness, so that the
 // corners are mitred even where the bands differ in thickness. Edge pieces cut
 // from it are the same all along, so they tile without seams.
-QImage frameCanvas(const Bands &b, int tile)
+// Drawn for `scale` device pixels per logical pixel: each device pixel takes the colour of the
+// logical pixel its centre lies in, and the mitre runs through the device pixels.
+QImage frameCanvas(const Bands &b, int tile, qreal scale)
 {
     const int width = b.left + tile + b.right;
     const int height = b.top + tile + b.bottom;
-    QImage canvas = Style::opaqueImage({width, height}, Qt::black);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    QImage canvas = Style::opaqueImage({width, height}, Qt::black, scale);
+    const int pixelWidth = canvas.width(), pixelHeight = canvas.height();
+    for (int y = 0; y < pixelHeight; ++y) {
+        for (int x = 0; x < pixelWidth; ++x) {
+            // Distances of the pixel's centre from the four edges, in logical pixels.
             struct Side {
-                int depth, thickness;
-            } sides[] = {{y, b.top}, {width - 1 - x, b.right}, {height - 1 - y, b.bottom}, {x, b.left}};
+                qreal depth;
+                int thickness;
+            } sides[] = {{(y + 0.5) / scale, b.top},
+                         {(pixelWidth - x - 0.5) / scale, b.right},
+                         {(pixelHeight - y - 0.5) / scale, b.bottom},
+                         {(x + 0.5) / scale, b.left}};
             const Side *best = nullptr;
             qreal bestRatio = 1.0;
             for (const Side &side : sides) {
-                const qreal ratio = (side.depth + 0.5) / side.thickness;
+                const qreal ratio = side.depth / side.thickness;
                 if (ratio < bestRatio) {
                     bestRatio = ratio;
                     best = &side;
                 }
             }
             if (best)
-                canvas.setPixelColor(x, y, frameColour(best->depth, best->thickness));
+                canvas.setPixelColor(x, y, frameColour(int(best->depth), best->thickness));
         }
     }
     return canvas;
@@ -75,30 +87,54 @@ struct FramePieces {
     QImage topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight;
 };
 
-FramePieces cutFrame(const Bands &b, int tile)
+// The canvas of the last frame drawn: the eight pieces of a frame are asked for one by one,
+// and drawing a canvas for many device pixels takes a while.
+QImage cachedFrameCanvas(const Bands &b, int tile, qreal scale)
 {
-    const QImage c = frameCanvas(b, tile);
-    const int w = c.width(), h = c.height();
+    static QMutex mutex;
+    static std::tuple<int, int, int, int, int, qreal> key{-1, 0, 0, 0, 0, 0.0};
+    static QImage canvas;
+    const auto wanted = std::make_tuple(b.top, b.right, b.bottom, b.left, tile, scale);
+    QMutexLocker lock(&mutex);
+    if (wanted != key) {
+        canvas = frameCanvas(b, tile, scale);
+        key = wanted;
+    }
+    return canvas;
+}
+
+FramePieces cutFrame(const Bands &b, int tile, qreal scale)
+{
+    const QImage c = cachedFrameCanvas(b, tile, scale);
+    // Cuts in logical pixels, rounded to device pixels.
+    const auto at = [scale](int logical) { return qRound(logical * scale); };
+    const int w = b.left + tile + b.right, h = b.top + tile + b.bottom;
+    const auto cut = [&](int x, int y, int width, int height) {
+        QImage piece = c.copy(at(x), at(y), at(x + width) - at(x), at(y + height) - at(y));
+        piece.setDevicePixelRatio(c.devicePixelRatio());
+        return piece;
+    };
     return {
-        c.copy(0, 0, b.left, b.top),
-        c.copy(b.left, 0, tile, b.top),
-        c.copy(w - b.right, 0, b.right, b.top),
-        c.copy(0, b.top, b.left, tile),
-        c.copy(w - b.right, b.top, b.right, tile),
-        c.copy(0, h - b.bottom, b.left, b.bottom),
-        c.copy(b.left, h - b.bottom, tile, b.bottom),
-        c.copy(w - b.right, h - b.bottom, b.right, b.bottom),
+        cut(0, 0, b.left, b.top),
+        cut(b.left, 0, tile, b.top),
+        cut(w - b.right, 0, b.right, b.top),
+        cut(0, b.top, b.left, tile),
+        cut(w - b.right, b.top, b.right, tile),
+        cut(0, h - b.bottom, b.left, b.bottom),
+        cut(b.left, h - b.bottom, tile, b.bottom),
+        cut(w - b.right, h - b.bottom, b.right, b.bottom),
     };
 }
 
 // The black box behind the run screen's time and count labels. It stands on the
 // bottom frame bar, `offset` pixels below the bar's top, so its corners show the
 // bar itself.
-QImage labelBox(const PictureClass &pc, int offset)
+QImage labelBox(const PictureClass &pc, int offset, qreal scale)
 {
-    QImage image(pc.labelBox, QImage::Format_RGB32);
+    QImage image = Style::opaqueImage(pc.labelBox, Qt::black, scale);
     for (int y = 0; y < image.height(); ++y) {
-        const int depth = pc.runBottom - 1 - (offset + y); // from the screen's bottom edge
+        const int logicalY = int((y + 0.5) / scale);
+        const int depth = pc.runBottom - 1 - (offset + logicalY); // from the screen's bottom edge
         const QColor colour = depth >= 0 ? frameColour(depth, pc.runBottom) : QColor(Qt::black);
         for (int x = 0; x < image.width(); ++x)
             image.setPixelColor(x, y, colour);
@@ -108,7 +144,7 @@ QImage labelBox(const PictureClass &pc, int offset)
     painter.setPen(QPen(QColor(0x5e, 0x70, 0x8a), 1.0));
     painter.setBrush(Qt::black);
     const qreal radius = pc.px(6);
-    painter.drawRoundedRect(QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawRoundedRect(Style::logicalRect(image).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     return image;
 }
 
@@ -138,13 +174,13 @@ ButtonColours smallButtonColours(bool user, Look look)
 }
 
 // A rounded face without text; the button draws its caption over it.
-QImage smallButtonFace(const PictureClass &pc, bool user, Look look)
+QImage smallButtonFace(const PictureClass &pc, bool user, Look look, qreal scale)
 {
     const ButtonColours colours = smallButtonColours(user, look);
-    QImage image = Style::transparentImage(pc.smallButton);
+    QImage image = Style::transparentImage(pc.smallButton, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+    const QRectF body = Style::logicalRect(image).adjusted(1, 1, -1, -1);
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     fill.setColorAt(0, colours.top);
     fill.setColorAt(1, colours.bottom);
@@ -194,16 +230,16 @@ void drawAnswerRow(QPainter &painter, const QRectF &row, int group)
     }
 }
 
-QImage groupFace(const PictureClass &pc, int group, PictureLanguage language, bool over)
+QImage groupFace(const PictureClass &pc, int group, PictureLanguage language, bool over, qreal scale)
 {
     const int side = pc.torSide;
-    QImage image = Style::transparentImage({side, side});
+    QImage image = Style::transparentImage({side, side}, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
     const qreal radius = side * 0.08;
     const qreal lineWidth = over ? pc.px(3) : pc.px(2);
-    const QRectF body = QRectF(image.rect()).adjusted(lineWidth / 2 + 1, lineWidth / 2 + 1,
+    const QRectF body = Style::logicalRect(image).adjusted(lineWidth / 2 + 1, lineWidth / 2 + 1,
                                                       -lineWidth / 2 - 1, -lineWidth / 2 - 1);
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     fill.setColorAt(0, over ? QColor(0x3a, 0x4b, 0x62) : QColor(0x2e, 0x3b, 0x4d));
@@ -240,12 +276,12 @@ QImage groupFace(const PictureClass &pc, int group, PictureLanguage language, bo
 // ---------------------------------------------------------------- logo and background
 
 // The wordmark: four small squares in the answer colours beside "Tavok".
-QImage logo(const PictureClass &pc)
+QImage logo(const PictureClass &pc, qreal scale)
 {
-    QImage image = Style::transparentImage(pc.logo);
+    QImage image = Style::transparentImage(pc.logo, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal height = image.height();
+    const qreal height = Style::logicalRect(image).height();
     const QFont font = Style::boldFont(int(height * 0.52));
     painter.setFont(font);
     const QString word = QStringLiteral("Tavok");
@@ -258,7 +294,7 @@ QImage logo(const PictureClass &pc)
     const qreal markWidth = 2 * square + gap;
     const qreal spacing = height * 0.2;
     const qreal total = markWidth + spacing + ink.width();
-    const qreal left = (image.width() - total) / 2;
+    const qreal left = (Style::logicalRect(image).width() - total) / 2;
     const qreal middle = height * 0.45; // a little above centre: the logo sits on the panel's bottom edge
 
     for (int v = 1; v <= 4; ++v) {
@@ -273,11 +309,11 @@ QImage logo(const PictureClass &pc)
     return image;
 }
 
-QImage mainBackground(const PictureClass &pc)
+QImage mainBackground(const PictureClass &pc, qreal scale)
 {
-    QImage image = Style::opaqueImage(pc.mainBackground(), Style::Panel);
+    QImage image = Style::opaqueImage(pc.mainBackground(), Style::Panel, scale);
     QPainter painter(&image);
-    const QRectF r = image.rect();
+    const QRectF r = Style::logicalRect(image);
     QLinearGradient base(r.topLeft(), r.bottomLeft());
     base.setColorAt(0, QColor(0x22, 0x2b, 0x37));
     base.setColorAt(1, QColor(0x15, 0x1a, 0x22));
@@ -290,52 +326,71 @@ QImage mainBackground(const PictureClass &pc)
     return image;
 }
 
-QImage unusedPlaceholder()
+QImage unusedPlaceholder(qreal scale)
 {
-    return Style::opaqueImage({16, 16}, frameColour(4, 16));
+    return Style::opaqueImage({16, 16}, frameColour(4, 16), scale);
 }
 
 } // namespace
 
+QImage drawItem(const PictureClass &pc, PictureLanguage language, int item, qreal scale)
+{
+    const Look looks[] = {Look::Rest, Look::Over, Look::Pressed};
+    if (item >= UserButtonRest && item <= UserButtonPressed)
+        return smallButtonFace(pc, true, looks[item - UserButtonRest], scale);
+    if (item >= SmallButtonRest && item <= SmallButtonPressed)
+        return smallButtonFace(pc, false, looks[item - SmallButtonRest], scale);
+
+    switch (item) {
+    case MainLeftEdge: case MainBottomRight: case MainTopEdge: case MainTopLeft:
+    case MainTopRight: case MainRightEdge: case MainBottomEdge: case MainBottomLeft: {
+        const int t = pc.mainFrame;
+        const FramePieces main = cutFrame({t, t, t, t}, pc.edgeTile, scale);
+        switch (item) {
+        case MainLeftEdge: return main.left;
+        case MainBottomRight: return main.bottomRight;
+        case MainTopEdge: return main.top;
+        case MainTopLeft: return main.topLeft;
+        case MainTopRight: return main.topRight;
+        case MainRightEdge: return main.right;
+        case MainBottomEdge: return main.bottom;
+        default: return main.bottomLeft;
+        }
+    }
+    case Logo: return logo(pc, scale);
+    case MainBackground: return mainBackground(pc, scale);
+    case Group1Rest: return groupFace(pc, 1, language, false, scale);
+    case Group1Over: return groupFace(pc, 1, language, true, scale);
+    case Group2Rest: return groupFace(pc, 2, language, false, scale);
+    case Group2Over: return groupFace(pc, 2, language, true, scale);
+    case RunTopLeft: case RunRightEdge: case RunBottomLeft: case RunTopRight:
+    case RunLeftEdge: case RunBottomRight: case RunBottomEdge: case RunTopEdge: {
+        const FramePieces run = cutFrame({pc.runTop, pc.runSide, pc.runBottom, pc.runSide}, pc.edgeTile, scale);
+        switch (item) {
+        case RunTopLeft: return run.topLeft;
+        case RunRightEdge: return run.right;
+        case RunBottomLeft: return run.bottomLeft;
+        case RunTopRight: return run.topRight;
+        case RunLeftEdge: return run.left;
+        case RunBottomRight: return run.bottomRight;
+        case RunBottomEdge: return run.bottom;
+        default: return run.top;
+        }
+    }
+    case RunLabelBox: return labelBox(pc, pc.runLabelOffset, scale);
+    default: break;
+    }
+    if (item >= FirstUnused && item <= LastUnused)
+        return unusedPlaceholder(scale);
+    return {};
+}
+
 QList<QImage> draw(const PictureClass &pc, PictureLanguage language)
 {
-    QList<QImage> items(Count);
-    const Look looks[] = {Look::Rest, Look::Over, Look::Pressed};
-    for (int i = 0; i < 3; ++i) {
-        items[UserButtonRest + i] = smallButtonFace(pc, true, looks[i]);
-        items[SmallButtonRest + i] = smallButtonFace(pc, false, looks[i]);
-    }
-
-    const int t = pc.mainFrame;
-    const FramePieces main = cutFrame({t, t, t, t}, pc.edgeTile);
-    items[MainLeftEdge] = main.left;
-    items[MainBottomRight] = main.bottomRight;
-    items[MainTopEdge] = main.top;
-    items[MainTopLeft] = main.topLeft;
-    items[MainTopRight] = main.topRight;
-    items[MainRightEdge] = main.right;
-    items[MainBottomEdge] = main.bottom;
-    items[MainBottomLeft] = main.bottomLeft;
-
-    items[Logo] = logo(pc);
-    items[MainBackground] = mainBackground(pc);
-    items[Group1Rest] = groupFace(pc, 1, language, false);
-    items[Group1Over] = groupFace(pc, 1, language, true);
-    items[Group2Rest] = groupFace(pc, 2, language, false);
-    items[Group2Over] = groupFace(pc, 2, language, true);
-    for (int i = FirstUnused; i <= LastUnused; ++i)
-        items[i] = unusedPlaceholder();
-
-    const FramePieces run = cutFrame({pc.runTop, pc.runSide, pc.runBottom, pc.runSide}, pc.edgeTile);
-    items[RunTopLeft] = run.topLeft;
-    items[RunRightEdge] = run.right;
-    items[RunBottomLeft] = run.bottomLeft;
-    items[RunTopRight] = run.topRight;
-    items[RunLeftEdge] = run.left;
-    items[RunBottomRight] = run.bottomRight;
-    items[RunBottomEdge] = run.bottom;
-    items[RunTopEdge] = run.top;
-    items[RunLabelBox] = labelBox(pc, pc.runLabelOffset);
+    QList<QImage> items;
+    items.reserve(Count);
+    for (int item = 0; item < Count; ++item)
+        items.append(drawItem(pc, language, item, 1.0));
     return items;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+class QWindow;
+
+// The Wayland calls behind platform/WindowSystem.h (NativeWaylandClient.cpp when the build
+// finds the Wayland client library, its protocols and Qt's platform interface; otherwise
+// NativeWaylandNone.cpp, doing nothing).
+namespace platform::wayland {
+
+// Whether the program runs as a Wayland client and the calls below reach the compositor.
+bool available();
+// Asks the compositor to give `window` the keyboard (xdg-activation, with a token the
+// program asks for itself). False when the compositor offers no activation.
+bool activate(QWindow *window);
+// Sends every request queued so far (a committed frame among them) to the compositor.
+void flush();
+
+} // namespace platform::wayland

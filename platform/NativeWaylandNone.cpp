@@ -1,0 +1,18 @@
+// Built without the Wayland client extras: every call does nothing.
+#include "platform/NativeWayland.h"
+
+namespace platform::wayland {
+
+bool available()
+{
+    return false;
+}
+
+bool activate(QWindow *)
+{
+    return false;
+}
+
+void flush() {}
+
+} // namespace platform::wayland

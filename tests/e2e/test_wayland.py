@@ -1,0 +1,111 @@
+"""Tavok as a native Wayland client of a headless sway, driven with the keyboard alone through a
+Wayland virtual keyboard (wtype): the main screen in the compositor's full-screen state, Enter
+on the focused Tor1 opens the settings dialog floating and centred on the output, Enter starts,
+the instruction and run screens are full screen, a run of 4 trials is answered with arrow keys,
+the figures, the save question and the user dialog follow, and the run lands in a new user's
+file as tavok-stats reads it. On an output of scale 2 the middle picture is drawn for the
+screen's pixels."""
+import os
+import shutil
+import time
+
+from harness import run_tests, wait_for
+from keyboard_road import (back_on, focus_lines, main_screen_keys, run_of_four, save_to_new_user,
+                           shown_with_keyboard, stats_list)
+from run_screen import timing_events, wait_for_event
+from sharpness import middle_picture_shares
+from wayland import WaylandTavok, as_user
+
+DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
+
+
+def window(t, name):
+    """The compositor's view of Tavok's window titled `name`."""
+    found = [w for w in t.tavok_windows() if w["name"] == name]
+    assert found, t.tavok_windows()
+    return found[0]
+
+
+def covers_output(t, w):
+    return w["fullscreen_mode"] == 1 and w["rect"] == {"x": 0, "y": 0, "width": t.output_size[0],
+                                                      "height": t.output_size[1]}
+
+
+def test_the_road_with_the_keyboard_alone():
+    with WaylandTavok(output="1920x1080") as t:
+        t.window_shown("THaupt")
+        wait_for(lambda: window(t, "Valdorn")["focused"], what="the main screen focused")
+        assert covers_output(t, window(t, "Valdorn")), t.tavok_windows()
+        assert "window system Wayland" in t.stderr()
+        main_screen_keys(t)
+
+        shots, settings = {}, {}
+
+        def answer(step):
+            if step == "settings":
+                settings.update(window(t, "Parameter"))
+            elif step == "instructions":
+                assert covers_output(t, window(t, "Tavok")), t.tavok_windows()
+            elif step == 1:
+                # The run screen covers the output in the full-screen state.
+                run_screen = [w for w in t.tavok_windows() if w["fullscreen_mode"] == 1]
+                assert len(run_screen) == 1 and covers_output(t, run_screen[0]), t.tavok_windows()
+                shots["run"] = t.screenshot(os.path.join(t.tmp, "run-screen-wayland.png"))
+            if step != "settings":
+                time.sleep(0.3)
+
+        run = run_of_four(t, answer)
+        # The settings dialog was a floating window centred on the output.
+        assert settings["floating"] and settings["fullscreen_mode"] == 0, settings
+        rect = settings["rect"]
+        centre = (rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2)
+        assert abs(centre[0] - t.output_size[0] / 2) <= 2 and abs(centre[1] - t.output_size[1] / 2) <= 2, rect
+
+        # Every stimulus counted as on the screen at the compositor's frame callback.
+        onsets = [e["onset"] for kind, e in timing_events(t.stderr()) if kind == "stimulus painted"]
+        assert onsets == ["frame-callback"] * 4, onsets
+        # The figures are a floating dialog over the main screen, which is full screen again.
+        assert window(t, "Statistik")["floating"] and covers_output(t, window(t, "Valdorn")), t.tavok_windows()
+
+        focus_moves = len(focus_lines(t))
+        user_file = save_to_new_user(t, "Lena")
+        back_on(t, "Tor1", focus_moves)
+        assert window(t, "Valdorn")["focused"], t.tavok_windows()
+        t.key("Escape")
+        assert t.wait_exit() == 0
+        assert os.path.isfile(os.path.join(t.basis_pfad, "optionen.cfg"))
+
+        # One run of 4 trials, read back from the user's file.
+        lines = stats_list(t.program_dir, user_file, as_user())
+        assert len(lines) == 1 and lines[0][0] == "1" and lines[0][3] == str(len(run["trials"])) == "4", lines
+        if os.environ.get("TAVOK_UPDATE_DOCS") or not os.path.isfile(os.path.join(DOCS, "run-screen-wayland.png")):
+            shutil.copy(shots["run"], os.path.join(DOCS, "run-screen-wayland.png"))
+
+
+def test_pictures_drawn_for_an_output_of_scale_2():
+    # 2048 x 1536 at scale 2: a 1024 x 768 logical screen, every pixel of the working area
+    # shown as 2 x 2 device pixels.
+    with WaylandTavok(output="2048x1536", scale=2) as t:
+        t.window_shown("THaupt")
+        assert "device scale 2 drawn for the device pixels" in t.stderr(), t.stderr()
+        shown_with_keyboard(t, "THaupt")
+        t.key("Return")
+        shown_with_keyboard(t, "TParameterDialog")
+        t.key("Return")
+        shown_with_keyboard(t, "TBeschreibungDialog")
+        t.key("space")
+        shown = wait_for_event(t, "stimulus painted", 1)
+        time.sleep(0.3)
+        shot = t.screenshot(os.path.join(t.tmp, "dense.png"))
+        scale = 2.0
+        sharp, plain = middle_picture_shares(shot, shown["picture"], scale, (0, 0), t.tmp)
+        # The drawing at the shown size matches but for a few edge pixels; the enlarged 1:1
+        # picture differs along every edge and every letter.
+        print(f"  middle picture {shown['picture']} at scale {scale:g}: {sharp:.2%} of its pixels differ from the "
+              f"drawing at that size, {plain:.2%} from the enlarged 1:1 picture")
+        assert sharp < 0.01 < plain, (sharp, plain)
+        t.key("Escape")
+
+
+if __name__ == "__main__":
+    run_tests(globals())
