@@ -131,14 +131,15 @@ bool appendAllOrNothing(QFile &file, QByteArray block)
     const qint64 oldSize = file.size();
 
     // A file that does not end with a line end (damaged, or edited by hand) would glue the
-    // block's first line to its last one, and the block would be lost to the reader.
+    // block's first line to its last one, and the block would be lost to the reader. A last CR
+    // ends a line for the reader already (a file with CR line ends).
     if (oldSize > 0) {
         char last = '\n';
         if (!file.seek(oldSize - 1) || !file.getChar(&last)) {
             file.close();
             return false;
         }
-        if (last != '\n')
+        if (last != '\n' && last != '\r')
             block.prepend(LineEnd);
     }
 
@@ -226,27 +227,39 @@ RunBlockReader::RunBlockReader(QIODevice &device)
 {
 }
 
-// The next line without its LF and a CR before it. The view stays valid until the next call.
+// The next line without its line end. A line ends with CR LF, LF, a lone CR or CR CR LF (what
+// a CR LF file becomes after a transfer that turned every LF into CR LF); each counts as one
+// line end. The view stays valid until the next call.
 bool RunBlockReader::readLine(QByteArrayView &line)
 {
     for (;;) {
-        const qsizetype newline = m_buffer.indexOf('\n', m_pos);
-        if (newline >= 0) {
-            qsizetype end = newline;
-            if (end > m_pos && m_buffer[end - 1] == '\r')
-                --end;
-            line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
-            m_pos = newline + 1;
-            return true;
-        }
-        if (m_eof) {
-            if (m_pos >= m_buffer.size())
+        const char *const begin = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        qsizetype end = m_pos;
+        while (end < size && begin[end] != '\n' && begin[end] != '\r')
+            ++end;
+        if (end < size) {
+            qsizetype next = end + 1;
+            bool decided = true;
+            if (begin[end] == '\r') {
+                // CR LF, CR CR LF or a lone CR: the characters after the CR decide.
+                if (next < size && begin[next] == '\n')
+                    ++next;
+                else if (next + 1 < size && begin[next] == '\r' && begin[next + 1] == '\n')
+                    next += 2;
+                else if (!m_eof && (next == size || (next + 1 == size && begin[next] == '\r')))
+                    decided = false; // the buffer ends before the line end does
+            }
+            if (decided) {
+                line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
+                m_pos = next;
+                return true;
+            }
+        } else if (m_eof) {
+            if (m_pos >= size)
                 return false;
-            qsizetype end = m_buffer.size();
-            if (m_buffer[end - 1] == '\r')
-                --end;
-            line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
-            m_pos = m_buffer.size();
+            line = QByteArrayView(m_buffer).sliced(m_pos, size - m_pos);
+            m_pos = size;
             return true;
         }
         m_buffer.remove(0, m_pos);

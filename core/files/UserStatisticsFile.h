@@ -60,7 +60,8 @@ QString placeholderLine(const QString &prtkey);
 // The data-error line: "Datenfehler" / "File error".
 QString dataErrorLine();
 
-// Reads the run blocks of a file one after another.
+// Reads the run blocks of a file one after another. Lines may end in CR LF (as written), LF, a
+// lone CR or CR CR LF.
 class RunBlockReader {
 public:
     enum class Item {

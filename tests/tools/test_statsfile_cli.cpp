@@ -63,6 +63,18 @@ private slots:
 
         QTest::newRow("list") << QStringList{QStringLiteral("list"), name} << fixture("example_block.dat")
                               << lines({QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
+        // Files whose line ends went wrong on the way: every run is listed as written.
+        QTest::newRow("list of a file with CR CR LF line ends")
+            << QStringList{QStringLiteral("list"), name} << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r\r\n")
+            << lines({QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
+        QTest::newRow("list of a file with CR line ends, a run appended")
+            << QStringList{QStringLiteral("list"), name}
+            << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r") + fixture("example_block.dat")
+            << lines({QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1"),
+                      QStringLiteral("2;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
+        QTest::newRow("csv of a file with CR line ends") << QStringList{QStringLiteral("csv"), name}
+                                                         << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r")
+                                                         << fixture("example_block.csv");
         QTest::newRow("list of an empty file prints nothing") << QStringList{QStringLiteral("list"), name} << QByteArray() << QByteArray();
         QTest::newRow("list in English")
             << QStringList{QStringLiteral("list"), name, QStringLiteral("--english")} << fixture("markers_and_stray.dat")

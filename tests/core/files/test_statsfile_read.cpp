@@ -8,9 +8,13 @@
 #include "core/files/Language.h"
 #include "core/statistics/WordTables.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace statsfile_test;
 
@@ -30,6 +34,29 @@ void resetState()
     state.env.Language = German;
     SetWordTables();
 }
+
+// Hands out its bytes at most `step` at a time, as a pipe or a slow share does, so that line
+// ends fall across the boundary of two reads.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 step) : m_bytes(std::move(bytes)), m_step(step) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min({maxSize, m_step, qint64(m_bytes.size()) - m_pos});
+        std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_step;
+    qint64 m_pos = 0;
+};
 
 } // namespace
 
@@ -60,6 +87,8 @@ private slots:
         const QByteArray yesterday = blockText("04.11.2003", "T-121", "Farbe/Wort", {{1, 1, 500, 2}, {2, 2, 700, 1}});
         const QByteArray today = blockText(Today, "T-242", "Zahl/Anzahl", {{3, 3, 450, 1}, {4, 1, 900, 1}});
         const QString yesterdayLine = QStringLiteral("1;04.11.2003;Farbe/Wort - Version 2;2;2;600;141;0;0");
+        const QString todayLine = QStringLiteral("1;05.11.2003;Zahl/Anzahl - Version 4;2;1;450;0;1;1");
+        const QString exampleLine = QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1");
 
         QTest::newRow("the example block") << fixture("example_block.dat") << false
                                            << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")}
@@ -67,6 +96,17 @@ private slots:
         QTest::newRow("line ends of LF alone") << fixture("lf_only.dat") << false
                                                << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")}
                                                << 1;
+        // Files that went through a wrong transfer: every line end counts once, whatever it is.
+        QTest::newRow("line ends of CR CR LF") << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r\r\n")
+                                               << false << QStringList{exampleLine} << 1;
+        QTest::newRow("line ends of CR alone") << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r")
+                                               << false << QStringList{exampleLine} << 1;
+        QTest::newRow("line ends of every kind, one after another")
+            << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r") + yesterday
+                   + QByteArray(today).replace("\r\n", "\r\r\n") + fixture("lf_only.dat")
+            << false << QStringList{exampleLine, yesterdayLine.mid(1).prepend(u'2'), todayLine.mid(1).prepend(u'3'),
+                                    QString(exampleLine).replace(0, 1, u'4')}
+            << 4;
         QTest::newRow("empty file") << QByteArray() << false << QStringList{} << 0;
         QTest::newRow("empty file, today only") << QByteArray() << true << QStringList{} << 0;
         QTest::newRow("run without trials") << blockText(Today, "T-212", "Zahl/Anzahl", {}) << false
@@ -215,6 +255,40 @@ private slots:
         QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
         QCOMPARE(programState().session.runCount, 7);
         QCOMPARE(programState().session.lastRun, before);
+    }
+
+    // However the bytes arrive, one by one or in pieces, every kind of line end is taken as
+    // one: the list is the same as that of the file with CR LF line ends.
+    void lineEndsAcrossReads_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<int>("step");
+        for (const char *lineEnd : {"\r\n", "\n", "\r", "\r\r\n"}) {
+            for (int step : {1, 2, 3, 7, 64}) {
+                const QString name = QString::fromLatin1(lineEnd).replace(u'\r', QStringLiteral("CR ")).replace(u'\n', QStringLiteral("LF "));
+                QTest::newRow(qPrintable(QStringLiteral("%1in pieces of %2").arg(name).arg(step))) << QByteArray(lineEnd) << step;
+            }
+        }
+    }
+
+    void lineEndsAcrossReads()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(int, step);
+        const QByteArray original = fixture("example_block.dat") + fixture("markers_and_stray.dat")
+                                    + blockText(Today, "T-242", "Zahl/Anzahl", {{3, 3, 450, 1}, {4, 1, 900, 1}});
+        QBuffer whole;
+        whole.setData(original);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        StringListSink expected;
+        readRunBlocks(whole, 0, false, Today, makeWordTables(), &expected);
+        QCOMPARE(expected.lines.size(), 8);
+
+        TrickleDevice pieces(QByteArray(original).replace("\r\n", lineEnd), step);
+        QVERIFY(pieces.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        StringListSink list;
+        readRunBlocks(pieces, 0, false, Today, makeWordTables(), &list);
+        QCOMPARE(list.lines, expected.lines);
     }
 
     // The flag of a broken field belongs to one pass: reading the file again starts clean.
