@@ -91,6 +91,10 @@
             <source>Die Statistik konnte nicht gedruckt werden.</source>
             <translation>The statistics could not be printed.</translation>
         </message>
+        <message>
+            <source>Die Datei "%1" kann nicht gelesen werden.</source>
+            <translation>The file "%1" cannot be read.</translation>
+        </message>
     </context>
     <context>
         <name>GesamtstatistikbuttonClick</name>

@@ -270,6 +270,8 @@ bool RunBlockReader::readLine(QByteArrayView &line)
         m_buffer.resize(kept + want);
         const qint64 got = m_device.read(m_buffer.data() + kept, want);
         m_buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got < 0)
+            m_readError = true;
         if (got <= 0)
             m_eof = true;
     }
@@ -323,7 +325,7 @@ RunBlockReader::Item RunBlockReader::next(RunResult &run)
 RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
                             const WordTables &words, SummaryLineSink *list, const RunResult &previous)
 {
-    RunBlocksRead read{previous};
+    RunBlocksRead read{RunFileStatus::Read, previous};
     RunResult &run = read.lastRun;
     const bool listMode = blockNumber <= 0;
     SummaryLineSink *sink = listMode ? list : nullptr;
@@ -354,16 +356,26 @@ RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter
         }
     }
     read.dataError = reader.dataError();
+    if (reader.readError()) {
+        // Part of a file is no list of its runs: nothing of it is shown.
+        read = RunBlocksRead{RunFileStatus::Unreadable, previous};
+        if (sink)
+            sink->clear();
+    }
     return read;
 }
 
-std::optional<RunBlocksRead> readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter,
-                                               const QString &today, const WordTables &words,
-                                               SummaryLineSink *list, const RunResult &previous)
+RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter, const QString &today,
+                                const WordTables &words, SummaryLineSink *list, const RunResult &previous)
 {
+    if (blockNumber <= 0 && list)
+        list->clear();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return RunBlocksRead{RunFileStatus::Missing, previous};
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return RunBlocksRead{RunFileStatus::Unreadable, previous};
     return readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, words, list,
                          previous);
 }
