@@ -1,8 +1,12 @@
 #include "core/files/UserDirectory.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace UserDirectory {
 
@@ -29,7 +33,20 @@ QStringList userFileNames(const QString &folder)
         if (entry.endsWith(Extension, Qt::CaseInsensitive))
             names.append(entry);
     }
+    sortUserFileNames(names);
     return names;
+}
+
+void sortUserFileNames(QStringList &fileNames)
+{
+    // German and English order the letters alike; the German rules put Ä with A.
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(fileNames.begin(), fileNames.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(userName(a), userName(b));
+        return order != 0 ? order < 0 : a < b;
+    });
 }
 
 QString userName(const QString &fileName)

@@ -12,8 +12,14 @@ namespace UserDirectory {
 QString withTrailingSeparator(const QString &folder);
 
 // Every entry of folder whose name ends in ".dat" in any letter case (hidden ones and
-// sub-folders included), in the order the file system gives them. A missing folder has no users.
+// sub-folders included), in the order of their user names (see sortUserFileNames). A missing
+// folder has no users.
 QStringList userFileNames(const QString &folder);
+
+// File names in the order a reader looks for a name in a list: by user name, alphabetically,
+// ignoring letter case, umlauts and accented letters beside their plain letters, numbers by
+// their value (Team2 before Team10). Names that differ only in case keep a fixed order.
+void sortUserFileNames(QStringList &fileNames);
 
 // The user name of a file name: without its last four characters.
 QString userName(const QString &fileName);

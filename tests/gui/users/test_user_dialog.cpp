@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<QString>("dialogFolder"); // relative to BasisPfad, or absolute
         QTest::addColumn<QString>("shown");        // relative to BasisPfad
         QTest::addColumn<QStringList>("users");
-        const QStringList rootUsers{".hidden", "UPPER", "Team1", "a.dat", "grp", "ro"};
+        const QStringList rootUsers{".hidden", "a.dat", "grp", "ro", "Team1", "UPPER"};
         QTest::newRow("empty: the root") << "" << "" << rootUsers;
         QTest::newRow("a sub-folder") << "Praxis/" << "Praxis/" << QStringList{"Anna"};
         QTest::newRow("a sub-folder without the trailing separator") << "Praxis" << "Praxis/" << QStringList{"Anna"};
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(result, 2);
         QCOMPARE(folder, m_basis + shown);
         QCOMPARE(selectedTree + QLatin1Char('/'), m_basis + shown);
-        QCOMPARE(sorted(seen), sorted(users));
+        QCOMPARE(seen, users);
         QCOMPARE(current, seen.value(0)); // the first item is selected
         QCOMPARE(session().DialogFileName, QString()); // cancelled: nothing chosen
     }
@@ -325,6 +325,22 @@ private slots:
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?"});
         QCOMPARE(datFiles(m_basis), files);
         QCOMPARE(sorted(seen), QStringList(files).replaceInStrings(".dat", ""));
+    }
+
+    // The list is in alphabetical order, whatever order the file system keeps: letter case
+    // does not count, umlauts stand with their plain letters, numbers by their value.
+    void userOrder()
+    {
+        // Made in an order that is neither sorted nor reversed.
+        const QStringList made{"Team10", "anna", "zoe", "Ärger", "Bob", "Team2", "carl", "Anna", "Zahn", "bea"};
+        for (const QString &name : made)
+            touch(m_basis + name + ".dat");
+        QStringList seen;
+        showDialog([&](TBenutzerDialog &d) {
+            seen = listed(d.BenutzerListbox);
+            d.done(2);
+        });
+        QCOMPARE(seen, (QStringList{"Anna", "anna", "Ärger", "bea", "Bob", "carl", "Team2", "Team10", "Zahn", "zoe"}));
     }
 
     void deleteWithEmptyListAsksNothing()
