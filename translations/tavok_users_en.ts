@@ -51,6 +51,10 @@
             <source>Soll der Benutzer %1 wirklich gelöscht werden?</source>
             <translation>Do you really want to delete the user %1?</translation>
         </message>
+        <message>
+            <source>Der Benutzer %1 ist im Ordner "%2" nicht mehr vorhanden.</source>
+            <translation>The user %1 no longer exists in the folder "%2".</translation>
+        </message>
     </context>
     <context>
         <name>TTextEingabeDialog</name>

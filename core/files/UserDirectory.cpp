@@ -83,9 +83,12 @@ Creation createUser(const QString &folder, const QString &name)
     return Creation::Created;
 }
 
-bool deleteUser(const QString &folder, const QString &fileName)
+Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked)
 {
-    return QFile::remove(withTrailingSeparator(folder) + fileName);
+    const QString path = withTrailingSeparator(folder) + fileName;
+    if (!(fileIdentity(path) == asked))
+        return Deletion::Gone;
+    return QFile::remove(path) ? Deletion::Deleted : Deletion::Failed;
 }
 
 QString freeFolderName(const QString &parent, const QString &base)

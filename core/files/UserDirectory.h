@@ -3,6 +3,8 @@
 // The users of a folder. A user is nothing but a file "<name>.dat"; the folder holds any
 // number of them. Folder paths end with '/'.
 
+#include "core/files/FileIdentity.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +39,16 @@ enum class Creation {
 // Creates the empty file of user `name` in folder.
 Creation createUser(const QString &folder, const QString &name);
 
-// Deletes the user file `fileName` in folder; false when it could not be deleted.
-bool deleteUser(const QString &folder, const QString &fileName);
+enum class Deletion {
+    Deleted, // the file is gone
+    Gone,    // folder + fileName is no longer the file that was asked about; nothing was touched
+    Failed,  // it is, but could not be deleted
+};
+
+// Deletes the user file folder + fileName, only when that entry is still the file whose
+// identity was taken when the user was asked (a folder renamed or a file replaced meanwhile
+// leaves every file alone).
+Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked);
 
 // A name for a new sub-folder of parent that is not taken yet: base itself, or base with
 // " (2)", " (3)" ... appended.

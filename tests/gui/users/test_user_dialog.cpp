@@ -11,12 +11,15 @@
 #include "gui/common/PictureButton.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -341,6 +344,98 @@ private slots:
             d.done(2);
         });
         QCOMPARE(seen, (QStringList{"Anna", "anna", "Ärger", "bea", "Bob", "carl", "Team2", "Team10", "Zahn", "zoe"}));
+    }
+
+    // While a question is open the tree follows the file system and may show another folder:
+    // F12 deletes exactly the file it asked about, and only while it is still that file; a new
+    // user goes into the folder that was selected when the name was asked.
+    void folderChangesWhileAsked_data()
+    {
+        QTest::addColumn<QString>("action"); // "delete" (F12, Yes) or "new user" (Bob)
+        QTest::addColumn<QString>("change"); // what happens to the folder A or its file meanwhile
+        QTest::addColumn<QStringList>("files"); // every .dat file below BasisPfad afterwards
+        QTest::addColumn<QStringList>("messages");
+
+        const QString question = QStringLiteral("Soll der Benutzer Anna wirklich gelöscht werden?");
+        const QString gone = QStringLiteral("Der Benutzer Anna ist im Ordner \"%1A\" nicht mehr vorhanden.");
+        QTest::newRow("F12, nothing changes") << "delete" << "" << QStringList{"Anna.dat"} << QStringList{question};
+        QTest::newRow("F12, the folder is renamed") << "delete" << "rename folder" << QStringList{"Anna.dat", "B/Anna.dat"}
+                                                   << QStringList{question, gone};
+        QTest::newRow("F12, the folder is removed") << "delete" << "remove folder" << QStringList{"Anna.dat"}
+                                                   << QStringList{question, gone};
+        QTest::newRow("F12, the file is replaced by another") << "delete" << "replace file"
+                                                             << QStringList{"A/Anna.dat", "Anna.dat"}
+                                                             << QStringList{question, gone};
+        QTest::newRow("new user, nothing changes") << "new user" << "" << QStringList{"A/Anna.dat", "A/Bob.dat", "Anna.dat"}
+                                                  << QStringList();
+        QTest::newRow("new user, the folder is renamed") << "new user" << "rename folder"
+                                                        << QStringList{"Anna.dat", "B/Anna.dat"} << QStringList{CreationError};
+    }
+
+    void folderChangesWhileAsked()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, change);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, messages);
+        const QString folderA = m_basis + "A/";
+        QVERIFY(QDir().mkpath(folderA));
+        touch(m_basis + "Anna.dat");
+        touch(folderA + "Anna.dat");
+        touch(folderA + "Other.dat.new");
+        session().DialogFolder = folderA;
+
+        TBenutzerDialog *dialog = nullptr;
+        // What happens while the question is on the screen; the tree follows it.
+        const auto meanwhile = [&] {
+            if (change == "rename folder")
+                QVERIFY(QDir(m_basis).rename("A", "B"));
+            else if (change == "remove folder")
+                QVERIFY(QDir(folderA).removeRecursively());
+            else if (change == "replace file")
+                QVERIFY(::rename(QFile::encodeName(folderA + "Other.dat.new").constData(),
+                                 QFile::encodeName(folderA + "Anna.dat").constData()) == 0);
+            if (change.endsWith("folder")) {
+                // The tree notices the change by itself; should it be slow, the user clicks the
+                // parent folder, which comes to the same.
+                if (!QTest::qWaitFor([&] { return session().DialogFolder != folderA; }, 3000))
+                    dialog->ShellTree->selectFolder(m_basis);
+                QCOMPARE(session().DialogFolder, m_basis);
+            }
+        };
+        if (action == "delete") {
+            MeldungsfensterAnswers::setNext({6, 2});
+            MeldungsfensterAnswers::setWhileAsked([&](const QString &text) {
+                if (text.startsWith("Soll der Benutzer"))
+                    meanwhile();
+            });
+        } else {
+            MeldungsfensterAnswers::setNext({2});
+            DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), 1, [&](QDialog &entry) {
+                meanwhile();
+                static_cast<TTextEingabeDialog &>(entry).NameEdit->setText("Bob");
+            });
+        }
+        showDialog([&](TBenutzerDialog &d) {
+            dialog = &d;
+            if (action == "delete") {
+                d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+                QTest::keyClick(d.windowHandle(), Qt::Key_F12);
+            } else {
+                d.NeuUserButtonClick();
+            }
+            d.done(2);
+        });
+        QFile::remove(m_basis + "A/Other.dat.new");
+        QFile::remove(m_basis + "B/Other.dat.new");
+        QStringList found;
+        QDirIterator it(m_basis, {"*.dat"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(m_basis).relativeFilePath(it.next());
+        QCOMPARE(sorted(found), files);
+        QStringList expected = messages;
+        expected.replaceInStrings("%1", QDir::toNativeSeparators(m_basis));
+        QCOMPARE(MeldungsfensterAnswers::askedTexts(), expected);
     }
 
     void deleteWithEmptyListAsksNothing()
