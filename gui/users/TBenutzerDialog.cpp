@@ -143,11 +143,21 @@ void TBenutzerDialog::NeuUserButtonClick()
     TTextEingabeDialog &entry = textEingabeDialog(this);
     if (entry.exec() != 1)
         return;
+    const QString fileName = entry.enteredName() + QStringLiteral(".dat");
     switch (UserDirectory::createUser(folder, entry.enteredName())) {
     case UserDirectory::Creation::Exists:
         return;
     case UserDirectory::Creation::Created:
         FillUserList();
+        // The new user is selected, so that "Öffnen" opens the user just made.
+        if (programState().session.DialogFolder == folder) {
+            for (int row = 0; row < BenutzerListbox->count(); ++row) {
+                if (BenutzerListbox->item(row)->data(Qt::UserRole).toString() == fileName) {
+                    BenutzerListbox->setCurrentRow(row);
+                    break;
+                }
+            }
+        }
         return;
     case UserDirectory::Creation::Failed:
         Meldungsfenster(tr("Fehler beim Anlegen des Benutzers."), tr("Hinweis"), false, true, 6);

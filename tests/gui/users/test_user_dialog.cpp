@@ -208,9 +208,12 @@ private slots:
 
         QTest::newRow("blanks round the name are dropped")
             << QStringList() << "" << "  Anna  " << QStringList{"Anna.dat"} << "Anna" << QStringList();
-        QTest::newRow("after creating, the first user is selected")
-            << QStringList{"Bob", "Carl"} << "Carl" << "Anna" << QStringList{"Anna.dat", "Bob.dat", "Carl.dat"}
-            << "first" << QStringList();
+        QTest::newRow("after creating, the new user is selected")
+            << QStringList{"Bob", "Carl"} << "Carl" << "Dora" << QStringList{"Bob.dat", "Carl.dat", "Dora.dat"}
+            << "Dora" << QStringList();
+        QTest::newRow("the new user is selected where the list puts it")
+            << QStringList{"bob", "Dora"} << "Dora" << "Carl" << QStringList{"Carl.dat", "Dora.dat", "bob.dat"}
+            << "Carl" << QStringList();
         QTest::newRow("an existing user: selection kept, no message")
             << QStringList{"Anna", "Bob"} << "Bob" << "Anna" << QStringList{"Anna.dat", "Bob.dat"} << "Bob"
             << QStringList();
@@ -254,7 +257,7 @@ private slots:
         });
         QCOMPARE(datFiles(folder), files);
         QCOMPARE(sorted(seen), sorted(QStringList(files).replaceInStrings(".dat", "")));
-        QCOMPARE(current, selectedAfter == "first" ? seen.value(0) : selectedAfter);
+        QCOMPARE(current, selectedAfter);
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), messages);
         // Nothing appeared anywhere else.
         QCOMPARE(datFiles(m_basis), QStringList());
