@@ -85,5 +85,14 @@
             <source>Die Datei "%1" wurde geöffnet.</source>
             <translation>The file "%1" has been opened.</translation>
         </message>
+        <message>
+            <source>Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei "%1" gespeichert werden?</source>
+            <translation>The last run has not been saved yet. Save it in the file "%1"?</translation>
+        </message>
+        <message>
+            <source>Hinweis</source>
+            <comment>caption of a question about saving</comment>
+            <translation>info</translation>
+        </message>
     </context>
 </TS>
