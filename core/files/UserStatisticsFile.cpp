@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #ifdef Q_OS_WIN
@@ -235,9 +236,7 @@ bool RunBlockReader::readLine(QByteArrayView &line)
     for (;;) {
         const char *const begin = m_buffer.constData();
         const qsizetype size = m_buffer.size();
-        qsizetype end = m_pos;
-        while (end < size && begin[end] != '\n' && begin[end] != '\r')
-            ++end;
+        const qsizetype end = lineEndFrom(m_pos);
         if (end < size) {
             qsizetype next = end + 1;
             bool decided = true;
@@ -263,6 +262,8 @@ bool RunBlockReader::readLine(QByteArrayView &line)
             return true;
         }
         m_buffer.remove(0, m_pos);
+        m_lfSearchedTo = std::max<qsizetype>(m_lfSearchedTo - m_pos, 0);
+        m_lf = m_lf >= m_pos ? m_lf - m_pos : -1;
         m_pos = 0;
         // Small files are read in one piece of their own size.
         const qint64 want = m_device.isSequential() ? ReadChunk : std::clamp<qint64>(m_device.bytesAvailable(), 1, ReadChunk);
@@ -275,6 +276,24 @@ bool RunBlockReader::readLine(QByteArrayView &line)
         if (got <= 0)
             m_eof = true;
     }
+}
+
+// The first CR or LF at or after from, or the buffer's size when there is none. The next LF is
+// remembered, so that neither a file of CR line ends nor one of LF line ends is searched to the
+// end of the buffer for every line.
+qsizetype RunBlockReader::lineEndFrom(qsizetype from)
+{
+    const char *const begin = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    if (m_lf < from) {
+        const qsizetype start = std::max(from, m_lfSearchedTo);
+        const void *hit = start < size ? std::memchr(begin + start, '\n', size_t(size - start)) : nullptr;
+        m_lf = hit ? static_cast<const char *>(hit) - begin : -1;
+        m_lfSearchedTo = hit ? m_lf + 1 : size;
+    }
+    const qsizetype limit = m_lf >= 0 ? m_lf : size;
+    const void *cr = std::memchr(begin + from, '\r', size_t(limit - from));
+    return cr ? static_cast<const char *>(cr) - begin : limit;
 }
 
 RunBlockReader::Item RunBlockReader::next(RunResult &run)

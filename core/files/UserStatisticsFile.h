@@ -85,10 +85,13 @@ public:
 
 private:
     bool readLine(QByteArrayView &line);
+    qsizetype lineEndFrom(qsizetype from);
 
     QIODevice &m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qsizetype m_lf = -1;           // the next LF in the buffer, -1 when none was found
+    qsizetype m_lfSearchedTo = 0;  // the buffer has been searched for it up to here
     bool m_eof = false;
     bool m_dataError = false;
     bool m_readError = false;
