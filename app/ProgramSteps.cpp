@@ -73,16 +73,16 @@ bool LoadGraphics(qreal deviceScale)
     return daten().LoadGraphics(env.ProgramFolder, screenClass(env.ScreenWidth), env.english(), deviceScale);
 }
 
-void ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list, const QString &today)
+RunFileStatus ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
+                            const QString &today)
 {
     const WaitCursor waitCursor;
     ProgramState &state = programState();
-    const std::optional<RunBlocksRead> read =
+    RunBlocksRead read =
         readRunBlocksFile(path, blockNumber, todayFilter, today, state.env.words, list, state.session.lastRun);
-    if (!read)
-        return;
-    state.session.lastRun = read->lastRun;
-    state.session.runCount = read->runCount;
+    state.session.lastRun = std::move(read.lastRun);
+    state.session.runCount = read.runCount;
+    return read.status;
 }
 
 int AppendRunBlock(const QString &path)

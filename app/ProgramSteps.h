@@ -8,6 +8,7 @@
 class QFile;
 class SummaryLineSink;
 struct RunResult;
+enum class RunFileStatus;
 
 // env.Language from DATA/sprache.dat below env.ProgramFolder.
 void LoadLanguage();
@@ -26,12 +27,13 @@ void SaveOptionen();
 // False when they cannot be loaded (both lists are empty then).
 bool LoadGraphics(qreal deviceScale = 1.0);
 
-// Reads the statistics file at path with the hourglass shown (see readRunBlocks): list mode
-// for blockNumber 0, block mode otherwise. session.lastRun becomes the last block read,
-// evaluated, and session.runCount the number of blocks read; a missing or unreadable file
-// changes neither. today is "dd.mm.yyyy"; empty means the current date.
-void ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
-                   const QString &today = {});
+// Reads the statistics file at path with the hourglass shown (see readRunBlocksFile): list
+// mode for blockNumber 0, block mode otherwise. session.runCount becomes the number of blocks
+// read (0 when the file is missing or cannot be read) and session.lastRun the last block read,
+// evaluated (unchanged when none was read). In list mode the list is cleared first, whatever
+// the file. today is "dd.mm.yyyy"; empty means the current date.
+RunFileStatus ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
+                            const QString &today = {});
 
 // Appends session.lastRun to the statistics file at path (see appendRunBlock) and clears
 // session.runUnsaved when that worked. 0 appended, -1 I/O error, -2 no file of that name.

@@ -15,14 +15,14 @@ QString currentUserFilePath()
     return session.UserFolder + session.UserFileName;
 }
 
-void readUserRunList(bool todayFilter, SummaryLineSink *list)
+RunFileStatus readUserRunList(bool todayFilter, SummaryLineSink *list)
 {
-    ReadRunBlocks(0, todayFilter, currentUserFilePath(), list);
+    return ReadRunBlocks(0, todayFilter, currentUserFilePath(), list);
 }
 
-void loadUserRun(int n)
+RunFileStatus loadUserRun(int n)
 {
-    ReadRunBlocks(n, false, currentUserFilePath(), nullptr);
+    return ReadRunBlocks(n, false, currentUserFilePath(), nullptr);
 }
 
 QList<ChartBar> readUserProgressChart(int typeIndex, int versionIndex)

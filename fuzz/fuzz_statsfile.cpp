@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int blocks = 0;
     for (const bool todayFilter : {false, true}) {
         blocks = readAll(bytes, 0, todayFilter, &list).runCount;
-        check(list.lines.size() <= bytes.count('\n') + 1);
+        // At most one list line per line of the file; CR, LF, CR LF and CR CR LF each end one.
+        check(list.lines.size() <= bytes.count('\n') + bytes.count('\r') + 1);
     }
     for (const int blockNumber : {2, 1000000}) {
         const RunBlocksRead read = readAll(bytes, blockNumber, false, nullptr);

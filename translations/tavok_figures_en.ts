@@ -55,6 +55,10 @@
             <source>Hinweis</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>Die Statistik konnte nicht gedruckt werden.</source>
+            <translation>The statistics could not be printed.</translation>
+        </message>
     </context>
     <context>
         <name>ApplyCaptions</name>

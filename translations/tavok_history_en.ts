@@ -95,6 +95,10 @@
             <source>Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen Sie es gleich noch einmal.</source>
             <translation>The print file is being printed at another workstation just now. Please try again in a moment.</translation>
         </message>
+        <message>
+            <source>Die Datei "%1" kann nicht gelesen werden.</source>
+            <translation>The file "%1" cannot be read.</translation>
+        </message>
     </context>
     <context>
         <name>GesamtstatistikbuttonClick</name>

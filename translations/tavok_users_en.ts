@@ -55,6 +55,10 @@
             <source>Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts geändert; bitte versuchen Sie es gleich noch einmal.</source>
             <translation>The user file is being written at another workstation just now. Nothing has been changed; please try again in a moment.</translation>
         </message>
+        <message>
+            <source>Der Benutzer %1 ist im Ordner "%2" nicht mehr vorhanden.</source>
+            <translation>The user %1 no longer exists in the folder "%2".</translation>
+        </message>
     </context>
     <context>
         <name>TTextEingabeDialog</name>
@@ -88,6 +92,15 @@
         <message>
             <source>Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut.</source>
             <translation>The statistics have not been saved: the user's file is being written at another workstation just now. The run is kept; the single statistics save it again.</translation>
+        </message>
+        <message>
+            <source>Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei "%1" gespeichert werden?</source>
+            <translation>The last run has not been saved yet. Save it in the file "%1"?</translation>
+        </message>
+        <message>
+            <source>Hinweis</source>
+            <comment>caption of a question about saving</comment>
+            <translation>info</translation>
         </message>
     </context>
 </TS>

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         StringListSink list;
         int runCount = 0;
         listMs[i] = bestOf(repeats, [&] {
-            runCount = readRunBlocksFile(path, 0, false, QString(), words, &list).value_or(RunBlocksRead{}).runCount;
+            runCount = readRunBlocksFile(path, 0, false, QString(), words, &list).runCount;
         });
         if (list.lines.size() != sizes[i] || runCount != sizes[i]) {
             std::fprintf(stderr, "bench_statsfile: read %lld lines of %d runs\n", qlonglong(list.lines.size()), sizes[i]);

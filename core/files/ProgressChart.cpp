@@ -42,6 +42,8 @@ ProgressChart readProgressChart(QIODevice &device, int runLimit, const ChartSele
         const StatisticsColumn &all = run.statistics.columns[0];
         chart.bars.append({chart.readRuns, all.meanCorrectMs, all.sdCorrectMs});
     }
+    if (reader.readError())
+        return {}; // a file read part way shows no bars rather than some of them
     if (chart.readRuns > 0) {
         if (!evaluated)
             evaluateRun(run);

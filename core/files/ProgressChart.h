@@ -41,7 +41,8 @@ struct ProgressChart {
 // Whether a loaded run gets a bar.
 bool chartMatches(const RunResult &run, const ChartSelection &selection);
 
-// Reads the runs 1..runLimit of a user file in one pass.
+// Reads the runs 1..runLimit of a user file in one pass. When reading the device fails part
+// way, nothing: no bars and no runs read.
 ProgressChart readProgressChart(QIODevice &device, int runLimit, const ChartSelection &selection);
 
 // The chart's printed footer: "<file name> (<svdate> - <svtime>)" of the given run.

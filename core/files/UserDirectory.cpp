@@ -3,9 +3,13 @@
 #include "core/files/FileLock.h"
 #include "core/files/FileModes.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace UserDirectory {
 
@@ -32,7 +36,20 @@ QStringList userFileNames(const QString &folder)
         if (entry.endsWith(Extension, Qt::CaseInsensitive))
             names.append(entry);
     }
+    sortUserFileNames(names);
     return names;
+}
+
+void sortUserFileNames(QStringList &fileNames)
+{
+    // German and English order the letters alike; the German rules put Ä with A.
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(fileNames.begin(), fileNames.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(userName(a), userName(b));
+        return order != 0 ? order < 0 : a < b;
+    });
 }
 
 QString userName(const QString &fileName)
@@ -80,9 +97,11 @@ Creation createUser(const QString &folder, const QString &name)
     return Creation::Created;
 }
 
-Deletion deleteUser(const QString &folder, const QString &fileName)
+Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked)
 {
     const QString path = withTrailingSeparator(folder) + fileName;
+    if (!(fileIdentity(path) == asked))
+        return Deletion::Gone;
     // Not while another workstation appends a run to it.
     FileLock lock(path);
     switch (lock.acquire()) {
@@ -93,6 +112,8 @@ Deletion deleteUser(const QString &folder, const QString &fileName)
     case FileLock::Result::Failed:
         return Deletion::Failed;
     }
+    if (!(fileIdentity(path) == asked)) // replaced while the lock was waited for
+        return Deletion::Gone;
     if (!QFile::remove(path))
         return Deletion::Failed;
     // A note of an append cut off in this file goes with it.

@@ -3,6 +3,8 @@
 // The users of a folder. A user is nothing but a file "<name>.dat"; the folder holds any
 // number of them. Folder paths end with '/'.
 
+#include "core/files/FileIdentity.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,14 @@ namespace UserDirectory {
 QString withTrailingSeparator(const QString &folder);
 
 // Every entry of folder whose name ends in ".dat" in any letter case (hidden ones and
-// sub-folders included), in the order the file system gives them. A missing folder has no users.
+// sub-folders included), in the order of their user names (see sortUserFileNames). A missing
+// folder has no users.
 QStringList userFileNames(const QString &folder);
+
+// File names in the order a reader looks for a name in a list: by user name, alphabetically,
+// ignoring letter case, umlauts and accented letters beside their plain letters, numbers by
+// their value (Team2 before Team10). Names that differ only in case keep a fixed order.
+void sortUserFileNames(QStringList &fileNames);
 
 // The user name of a file name: without its last four characters.
 QString userName(const QString &fileName);
@@ -34,13 +42,16 @@ enum class Creation {
 Creation createUser(const QString &folder, const QString &name);
 
 enum class Deletion {
-    Deleted,
-    Failed, // no such file, or no right to delete it
-    InUse,  // another workstation held the file's lock for the whole wait; nothing was touched
+    Deleted, // the file is gone
+    Gone,    // folder + fileName is no longer the file that was asked about; nothing was touched
+    Failed,  // it is, but could not be deleted
+    InUse,   // another workstation held the file's lock for the whole wait; nothing was touched
 };
 
-// Deletes the user file `fileName` in folder, holding the file's lock meanwhile.
-Deletion deleteUser(const QString &folder, const QString &fileName);
+// Deletes the user file folder + fileName, holding the file's lock meanwhile, and only when that
+// entry is still the file whose identity was taken when the user was asked (a folder renamed or
+// a file replaced meanwhile leaves every file alone).
+Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked);
 
 // A name for a new sub-folder of parent that is not taken yet: base itself, or base with
 // " (2)", " (3)" ... appended.

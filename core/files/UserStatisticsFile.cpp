@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #ifdef Q_OS_WIN
@@ -185,14 +186,15 @@ bool appendAllOrNothing(QFile &file, QByteArray block)
     const qint64 oldSize = file.size();
 
     // A file that does not end with a line end (damaged, or edited by hand) would glue the
-    // block's first line to its last one, and the block would be lost to the reader.
+    // block's first line to its last one, and the block would be lost to the reader. A last CR
+    // ends a line for the reader already (a file with CR line ends).
     if (oldSize > 0) {
         char last = '\n';
         if (!file.seek(oldSize - 1) || !file.getChar(&last)) {
             file.close();
             return false;
         }
-        if (last != '\n')
+        if (last != '\n' && last != '\r')
             block.prepend(LineEnd);
     }
 
@@ -302,32 +304,44 @@ RunBlockReader::RunBlockReader(QIODevice &device)
 {
 }
 
-// The next line without its LF and a CR before it. The view stays valid until the next call.
+// The next line without its line end. A line ends with CR LF, LF, a lone CR or CR CR LF (what
+// a CR LF file becomes after a transfer that turned every LF into CR LF); each counts as one
+// line end. The view stays valid until the next call.
 bool RunBlockReader::readLine(QByteArrayView &line)
 {
     for (;;) {
-        const qsizetype newline = m_buffer.indexOf('\n', m_pos);
-        if (newline >= 0) {
-            qsizetype end = newline;
-            if (end > m_pos && m_buffer[end - 1] == '\r')
-                --end;
-            line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
-            m_pos = newline + 1;
-            m_lineEnded = true;
-            return true;
-        }
-        if (m_eof) {
-            if (m_pos >= m_buffer.size())
+        const char *const begin = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        const qsizetype end = lineEndFrom(m_pos);
+        if (end < size) {
+            qsizetype next = end + 1;
+            bool decided = true;
+            if (begin[end] == '\r') {
+                // CR LF, CR CR LF or a lone CR: the characters after the CR decide.
+                if (next < size && begin[next] == '\n')
+                    ++next;
+                else if (next + 1 < size && begin[next] == '\r' && begin[next + 1] == '\n')
+                    next += 2;
+                else if (!m_eof && (next == size || (next + 1 == size && begin[next] == '\r')))
+                    decided = false; // the buffer ends before the line end does
+            }
+            if (decided) {
+                line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
+                m_pos = next;
+                m_lineEnded = true;
+                return true;
+            }
+        } else if (m_eof) {
+            if (m_pos >= size)
                 return false;
-            qsizetype end = m_buffer.size();
-            if (m_buffer[end - 1] == '\r')
-                --end;
-            line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
-            m_pos = m_buffer.size();
+            line = QByteArrayView(m_buffer).sliced(m_pos, size - m_pos);
+            m_pos = size;
             m_lineEnded = false;
             return true;
         }
         m_buffer.remove(0, m_pos);
+        m_lfSearchedTo = std::max<qsizetype>(m_lfSearchedTo - m_pos, 0);
+        m_lf = m_lf >= m_pos ? m_lf - m_pos : -1;
         m_pos = 0;
         // Small files are read in one piece of their own size.
         const qint64 want = m_device.isSequential() ? ReadChunk : std::clamp<qint64>(m_device.bytesAvailable(), 1, ReadChunk);
@@ -335,9 +349,29 @@ bool RunBlockReader::readLine(QByteArrayView &line)
         m_buffer.resize(kept + want);
         const qint64 got = m_device.read(m_buffer.data() + kept, want);
         m_buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got < 0)
+            m_readError = true;
         if (got <= 0)
             m_eof = true;
     }
+}
+
+// The first CR or LF at or after from, or the buffer's size when there is none. The next LF is
+// remembered, so that neither a file of CR line ends nor one of LF line ends is searched to the
+// end of the buffer for every line.
+qsizetype RunBlockReader::lineEndFrom(qsizetype from)
+{
+    const char *const begin = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    if (m_lf < from) {
+        const qsizetype start = std::max(from, m_lfSearchedTo);
+        const void *hit = start < size ? std::memchr(begin + start, '\n', size_t(size - start)) : nullptr;
+        m_lf = hit ? static_cast<const char *>(hit) - begin : -1;
+        m_lfSearchedTo = hit ? m_lf + 1 : size;
+    }
+    const qsizetype limit = m_lf >= 0 ? m_lf : size;
+    const void *cr = std::memchr(begin + from, '\r', size_t(limit - from));
+    return cr ? static_cast<const char *>(cr) - begin : limit;
 }
 
 RunBlockReader::Item RunBlockReader::next(RunResult &run)
@@ -406,7 +440,7 @@ RunBlockReader::Item RunBlockReader::leaveOutUnfinished()
 RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
                             const WordTables &words, SummaryLineSink *list, const RunResult &previous)
 {
-    RunBlocksRead read{previous};
+    RunBlocksRead read{RunFileStatus::Read, previous};
     RunResult &run = read.lastRun;
     const bool listMode = blockNumber <= 0;
     SummaryLineSink *sink = listMode ? list : nullptr;
@@ -437,16 +471,26 @@ RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter
         }
     }
     read.dataError = reader.dataError();
+    if (reader.readError()) {
+        // Part of a file is no list of its runs: nothing of it is shown.
+        read = RunBlocksRead{RunFileStatus::Unreadable, previous};
+        if (sink)
+            sink->clear();
+    }
     return read;
 }
 
-std::optional<RunBlocksRead> readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter,
-                                               const QString &today, const WordTables &words,
-                                               SummaryLineSink *list, const RunResult &previous)
+RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter, const QString &today,
+                                const WordTables &words, SummaryLineSink *list, const RunResult &previous)
 {
+    if (blockNumber <= 0 && list)
+        list->clear();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return RunBlocksRead{RunFileStatus::Missing, previous};
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return RunBlocksRead{RunFileStatus::Unreadable, previous};
     return readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, words, list,
                          previous);
 }

@@ -13,8 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class QFile;
 class QIODevice;
 struct WordTables;
@@ -66,7 +64,8 @@ QString placeholderLine(const QString &prtkey);
 // The data-error line: "Datenfehler" / "File error".
 QString dataErrorLine();
 
-// Reads the run blocks of a file one after another.
+// Reads the run blocks of a file one after another. Lines may end in CR LF (as written), LF, a
+// lone CR or CR CR LF.
 class RunBlockReader {
 public:
     enum class Item {
@@ -92,23 +91,38 @@ public:
     // Set when the file ended inside a block, which was left out.
     bool unfinishedBlock() const { return m_unfinishedBlock; }
 
+    // Set when reading the device failed; the pass then ended early.
+    bool readError() const { return m_readError; }
+
 private:
     bool readLine(QByteArrayView &line);
     Item leaveOutUnfinished();
+    qsizetype lineEndFrom(qsizetype from);
 
     RunResult m_block;
 
     QIODevice &m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qsizetype m_lf = -1;           // the next LF in the buffer, -1 when none was found
+    qsizetype m_lfSearchedTo = 0;  // the buffer has been searched for it up to here
     bool m_eof = false;
     bool m_dataError = false;
     bool m_unfinishedBlock = false;
     bool m_lineEnded = true; // the line read last ended with a line end
+    bool m_readError = false;
+};
+
+// Whether a statistics file could be read.
+enum class RunFileStatus {
+    Read,       // read to its end (or, in block mode, to the block asked for)
+    Missing,    // no entry of that name
+    Unreadable, // there, but no file that can be read: a folder, no read permission, an I/O error
 };
 
 // What a pass over a file found.
 struct RunBlocksRead {
+    RunFileStatus status = RunFileStatus::Read;
     RunResult lastRun;      // the last block read, evaluated; the run given to the pass when none
     int runCount = 0;       // blocks read
     bool dataError = false; // a damaged trial line or more than 200 trials in a block read
@@ -121,11 +135,13 @@ struct RunBlocksRead {
 // named with words. previous is the run known before the pass: lines outside blocks before
 // the first block get the placeholder for its key, and it is lastRun when no block is read.
 // A block at the end of the file without its end line is not read: it is still being written.
+// When reading the device fails part way, the pass counts as not done: status Unreadable, the
+// list empty, no blocks, lastRun the previous run.
 RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
                             const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});
 
-// The same on the file at path; nothing (and the list untouched) when the file is missing or
-// cannot be opened. An empty today means the current date.
-std::optional<RunBlocksRead> readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter,
-                                               const QString &today, const WordTables &words,
-                                               SummaryLineSink *list, const RunResult &previous = {});
+// The same on the file at path. In list mode the list is cleared first, whatever the file, so
+// it never keeps the lines of an earlier file. A file that is missing or cannot be read gives
+// its status, no blocks and the previous run. An empty today means the current date.
+RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter, const QString &today,
+                                const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});

@@ -80,6 +80,11 @@ void ExerciseFlowController::saveLastRun()
     }
     if (m_session.UserFileName.isEmpty() || !m_session.runUnsaved)
         return;
+    appendLastRunOrSayWhy();
+}
+
+bool ExerciseFlowController::appendLastRunOrSayWhy()
+{
     const int result = appendLastRun(m_session);
     if (result == AppendFileInUse)
         m_screens.message(tr("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem "
@@ -88,6 +93,7 @@ void ExerciseFlowController::saveLastRun()
                           tr("Hinweis"), false, true, 6);
     else if (result != 0)
         m_screens.message(tr("Fehler beim Speichern der Statistik."), tr("Hinweis"), false, true, 4);
+    return result == 0;
 }
 
 void ExerciseFlowController::showLastRun()
@@ -115,8 +121,24 @@ bool ExerciseFlowController::openUser()
 
 void ExerciseFlowController::openUserFromMainScreen()
 {
-    if (openUser())
-        m_session.lastRun.trialCount = 0;
+    if (!openUser())
+        return;
+    // A run that was never saved is not dropped without a word: it may go into the file just
+    // opened. When that append fails, the run is kept, still unsaved.
+    if (m_session.runUnsaved && m_session.lastRun.trialCount > 0) {
+        // The caption is "info" in English, as with the other questions about saving.
+        const int answer = m_screens.message(unsavedRunQuestion(m_session.UserFileName),
+                                             tr("Hinweis", "caption of a question about saving"), true, true, 6);
+        if (answer == Yes && !appendLastRunOrSayWhy())
+            return;
+    }
+    m_session.lastRun.trialCount = 0;
+}
+
+QString ExerciseFlowController::unsavedRunQuestion(const QString &userFileName)
+{
+    return tr("Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei \"%1\" gespeichert werden?")
+        .arg(UserDirectory::userName(userFileName));
 }
 
 QString ExerciseFlowController::openedText(const QString &userFileName)

@@ -28,13 +28,21 @@ public:
     // The user selection dialog with the working copies; on "Öffnen" the chosen file becomes
     // the current user and the "opened" message is shown. True when a user was opened.
     bool openUser();
-    // The main screen's user button: openUser(), and a newly opened user has no run yet.
+    // The main screen's user button: openUser(), and a newly opened user has no run yet. A run
+    // not saved so far is first offered to the opened user's file: Yes appends it, No drops it;
+    // when the append fails, its error is shown and the run is kept, still unsaved.
     void openUserFromMainScreen();
 
     // The "opened" message for a user file name (shown without its last four characters).
     static QString openedText(const QString &userFileName);
+    // The question whether the unsaved run goes into the file just opened (named like openedText).
+    static QString unsavedRunQuestion(const QString &userFileName);
 
 private:
+    // Appends lastRun to the current user's file; on failure says why (the file in use at
+    // another workstation, or an error) and the run stays unsaved. True when appended.
+    bool appendLastRunOrSayWhy();
+
     SessionState &m_session;
     const WordTables &m_words;
     ExerciseFlowScreens &m_screens;

@@ -7,6 +7,7 @@ namespace {
 struct QueuedAnswers {
     QList<int> answers;
     QStringList asked;
+    std::function<void(const QString &)> whileAsked;
 };
 
 QueuedAnswers &queued()
@@ -22,7 +23,10 @@ int Meldungsfenster(const QString &text, const QString &title, bool yesNo, bool 
     QueuedAnswers &q = queued();
     if (!q.answers.isEmpty()) {
         q.asked.append(text);
-        return q.answers.takeFirst();
+        const int answer = q.answers.takeFirst();
+        if (const auto hook = q.whileAsked)
+            hook(text); // a copy: the hook may queue or reset answers itself
+        return answer;
     }
     return meldungDialog().ask(text, title, yesNo, centred, lineCount);
 }
@@ -32,6 +36,11 @@ namespace MeldungsfensterAnswers {
 void setNext(const QList<int> &answers)
 {
     queued().answers = answers;
+}
+
+void setWhileAsked(std::function<void(const QString &text)> hook)
+{
+    queued().whileAsked = std::move(hook);
 }
 
 QStringList askedTexts()

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/UserHistory.h"
 #include "core/files/SummaryLineModel.h"
+#include "core/files/UserStatisticsFile.h"
 #include "gui/statistics/TGesamtstatistikDialog.h"
 #include "gui/common/Meldungsfenster.h"
 
@@ -29,10 +30,12 @@ int GesamtstatistikbuttonClick(QWidget *mainWindow)
 
     const RunResult kept = session.lastRun;
     TGesamtstatistikDialog &dialog = gesamtstatistikDialog(mainWindow);
-    dialog.fillList(false);
+    const RunFileStatus status = dialog.fillList(false);
     dialog.runCountAtOpen = 0;
     int result = 0;
-    if (dialog.Lines->rowCount() == 0) {
+    if (status == RunFileStatus::Unreadable) {
+        TGesamtstatistikDialog::showUnreadableFile(currentUserFilePath());
+    } else if (dialog.Lines->rowCount() == 0) {
         Meldungsfenster(tr("Es liegen noch keine Statistiken für den angemeldeten Benutzer vor."), tr("Hinweis"), false,
                         true, 4);
     } else {

@@ -7,6 +7,7 @@
 #include "gui/common/DialogKeys.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/PictureButton.h"
+#include "gui/common/PrintOutcomeMessage.h"
 #include "gui/common/WidgetLook.h"
 #include "gui/common/WindowMap.h"
 
@@ -159,19 +160,11 @@ void TEinzelstatistikDialog::okbuttonClick()
     }
 
     const PrintOutcome outcome = r.Print(state.env.BasisPfad, state.session.UserFileName);
-    switch (outcome.status) {
-    case PrintOutcome::Printed:
-        Meldungsfenster(tr("Die Statistik wurde gedruckt."), tr("Hinweis"), false, true, 4);
-        break;
-    case PrintOutcome::SavedAsPdf:
-        Meldungsfenster(pdfSavedMessage(outcome.pdfPath), tr("Hinweis"), false, true, 6);
-        break;
-    case PrintOutcome::Failed:
-        // Like any failure of the printer: no confirmation, the dialog stays open. Outside
-        // drivers learn here that the attempt is over.
-        qCInfo(lcUi).noquote() << "print failed";
-        break;
-    }
+    if (outcome.status == PrintOutcome::Failed)
+        qCInfo(lcUi).noquote() << "print failed"; // outside drivers learn that the attempt is over
+    // The dialog stays open whatever came of it.
+    showPrintOutcome(outcome, tr("Die Statistik wurde gedruckt."), tr("Hinweis"),
+                     tr("Die Statistik konnte nicht gedruckt werden."));
 }
 
 void TEinzelstatistikDialog::cancelbuttonClick()

@@ -285,7 +285,8 @@ PrintJob TFilterDialog::printJob(const QString &footer)
     job.documentName = QStringLiteral("Tavok - ") + windowTitle();
     job.orientation = QPageLayout::Landscape;
     job.pdfBaseName = programState().session.UserFileName;
-    job.paintPage = [this, footer](QPainter &painter, int, int) {
+    const QString noData = FehlerLabel->text();
+    job.paintPage = [this, footer, noData](QPainter &painter, int, int) {
         // The area inside the margins of a landscape A4 page.
         const QPaintDevice *device = painter.device();
         const QSizeF contentMm(297.0 - 30.0, 210.0 - 30.0);
@@ -295,9 +296,15 @@ PrintJob TFilterDialog::printJob(const QString &footer)
         painter.setFont(footerFont);
         const int footerHeight = int(QFontMetricsF(footerFont, device).height() * 2);
         const QRect chartRect(page.left(), page.top(), page.width(), page.height() - footerHeight);
-        if (!m_bars.isEmpty())
-            Chart1->render(&painter, chartRect, Chart1->viewport()->rect());
         painter.setPen(Qt::black);
+        if (!m_bars.isEmpty()) {
+            Chart1->render(&painter, chartRect, Chart1->viewport()->rect());
+        } else {
+            // As on the screen: no chart, but the text that says why.
+            painter.setFont(pageFont(20, true));
+            painter.drawText(chartRect, Qt::AlignCenter | Qt::TextWordWrap, noData);
+            painter.setFont(footerFont);
+        }
         painter.drawText(QRect(page.left(), chartRect.bottom(), page.width(), footerHeight), Qt::AlignCenter, footer);
     };
     return job;

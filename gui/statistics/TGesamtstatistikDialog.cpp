@@ -7,6 +7,7 @@
 #include "core/statistics/OverallListLine.h"
 #include "core/layout/OverallReport.h"
 #include "core/files/PrintTable.h"
+#include "core/files/UserStatisticsFile.h"
 #include "core/files/SummaryLineModel.h"
 #include "gui/statistics/TEinzelstatistikDialog.h"
 #include "gui/statistics/TGesamtReport.h"
@@ -17,6 +18,7 @@
 #include "gui/common/PrintOutcomeMessage.h"
 
 #include <QDate>
+#include <QDir>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -154,10 +156,17 @@ void TGesamtstatistikDialog::returnFocus()
         StatistikListBox->setFocus();
 }
 
-void TGesamtstatistikDialog::fillList(bool todayOnly)
+RunFileStatus TGesamtstatistikDialog::fillList(bool todayOnly)
 {
-    readUserRunList(todayOnly, Lines);
+    const RunFileStatus status = readUserRunList(todayOnly, Lines);
     Lines->commit();
+    return status;
+}
+
+void TGesamtstatistikDialog::showUnreadableFile(const QString &path)
+{
+    Meldungsfenster(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
+                    tr("Hinweis"), false, true, 6);
 }
 
 int TGesamtstatistikDialog::selectedRow() const
@@ -179,14 +188,16 @@ void TGesamtstatistikDialog::selectRow(int row)
 void TGesamtstatistikDialog::GesamtButtonClick()
 {
     programState().session.todayOnly = false;
-    fillList(false);
+    if (fillList(false) == RunFileStatus::Unreadable)
+        showUnreadableFile(currentUserFilePath());
     selectRow(0);
 }
 
 void TGesamtstatistikDialog::TagButtonClick()
 {
     programState().session.todayOnly = true;
-    fillList(true);
+    if (fillList(true) == RunFileStatus::Unreadable)
+        showUnreadableFile(currentUserFilePath());
     selectRow(0);
 }
 
@@ -209,7 +220,12 @@ void TGesamtstatistikDialog::showRunDetails()
     const int run = runNumberOfLine(Lines->line(row));
     if (run <= 0)
         return;
-    loadUserRun(run);
+    // A file that has gone or become unreadable since the list was read has no run to show;
+    // the figures of whatever run was loaded before must not stand in for it.
+    if (loadUserRun(run) != RunFileStatus::Read) {
+        showUnreadableFile(currentUserFilePath());
+        return;
+    }
     einzelstatistikDialog(this).exec();
 }
 

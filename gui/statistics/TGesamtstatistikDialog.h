@@ -7,6 +7,7 @@ class QLabel;
 class QTimer;
 class QTreeView;
 class SummaryLineModel;
+enum class RunFileStatus;
 
 // The overall statistics: one line per run of the current user's file, all runs or today's,
 // with the single run ("Details"), the progress chart ("Graph") and the printed list.
@@ -33,9 +34,9 @@ public:
     int runCountAtOpen = 0;
 
 
-    // Refills the list from the file (only today's runs with todayOnly); the list keeps its
-    // lines when the file is missing.
-    void fillList(bool todayOnly);
+    // Refills the list from the file (only today's runs with todayOnly); the list is empty when
+    // the file is missing or cannot be read.
+    RunFileStatus fillList(bool todayOnly);
     // The selected line, or -1.
     int selectedRow() const;
     void selectRow(int row);
@@ -48,6 +49,9 @@ public:
     void druckbuttonClick();
     void okbuttonClick();
     void cancelbuttonClick();
+
+    // The message that the user's file at path cannot be read.
+    static void showUnreadableFile(const QString &path);
 
 protected:
     void FormShow() override;

@@ -8,6 +8,7 @@
 #include "gui/common/WidgetLook.h"
 #include "gui/common/PictureButton.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -136,14 +137,27 @@ void TBenutzerDialog::cancelbuttonClick()
 
 void TBenutzerDialog::NeuUserButtonClick()
 {
+    // The user goes into the folder that was selected when the name was asked, even if the
+    // tree has moved on meanwhile.
+    const QString folder = programState().session.DialogFolder;
     TTextEingabeDialog &entry = textEingabeDialog(this);
     if (entry.exec() != 1)
         return;
-    switch (UserDirectory::createUser(programState().session.DialogFolder, entry.enteredName())) {
+    const QString fileName = entry.enteredName() + QStringLiteral(".dat");
+    switch (UserDirectory::createUser(folder, entry.enteredName())) {
     case UserDirectory::Creation::Exists:
         return;
     case UserDirectory::Creation::Created:
         FillUserList();
+        // The new user is selected, so that "Öffnen" opens the user just made.
+        if (programState().session.DialogFolder == folder) {
+            for (int row = 0; row < BenutzerListbox->count(); ++row) {
+                if (BenutzerListbox->item(row)->data(Qt::UserRole).toString() == fileName) {
+                    BenutzerListbox->setCurrentRow(row);
+                    break;
+                }
+            }
+        }
         return;
     case UserDirectory::Creation::Failed:
         Meldungsfenster(tr("Fehler beim Anlegen des Benutzers."), tr("Hinweis"), false, true, 6);
@@ -172,13 +186,27 @@ void TBenutzerDialog::DeleteSelectedUser()
     const QListWidgetItem *item = BenutzerListbox->currentItem();
     if (!item || !item->isSelected())
         return;
+    // Folder, file and the file's identity are taken together before asking: while the
+    // question is open the tree follows the file system and may select another folder.
+    const QString folder = programState().session.DialogFolder;
     const QString fileName = item->data(Qt::UserRole).toString();
-    if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(item->text()), QString(), true, true,
-                        6)
-        != Yes)
+    const QString name = item->text();
+    const FileIdentity asked = fileIdentity(folder + fileName);
+    if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(), true, true, 6) != Yes)
         return;
-    if (UserDirectory::deleteUser(programState().session.DialogFolder, fileName) == UserDirectory::Deletion::InUse)
+    switch (UserDirectory::deleteUser(folder, fileName, asked)) {
+    case UserDirectory::Deletion::Gone:
+        Meldungsfenster(tr("Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden.")
+                            .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder))),
+                        tr("Hinweis"), false, true, 6);
+        break;
+    case UserDirectory::Deletion::InUse:
         Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
+        break;
+    case UserDirectory::Deletion::Deleted:
+    case UserDirectory::Deletion::Failed:
+        break;
+    }
     FillUserList();
 }
 

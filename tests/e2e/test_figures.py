@@ -129,7 +129,7 @@ def test_report_printed_on_the_default_printer():
             assert t.wait_exit(5) == 0
 
 
-def test_a_printer_that_refuses_the_job_gets_no_confirmation():
+def test_a_printer_that_refuses_the_job_says_so():
     with PrintServer() as cups:
         cups.lp("cupsreject", cups.printer, check=True)
         with Tavok(["win"], env=dict(RUN_LOG, CUPS_SERVER=cups.socket)) as t:
@@ -138,9 +138,13 @@ def test_a_printer_that_refuses_the_job_gets_no_confirmation():
             t.key("Return")
             message_on_screen(t, asked + 1)
             t.key("Return")  # Ja
-            # The print has been tried: the program logs a failed print.
+            # The print has been tried: the program logs a failed print and says so, as the
+            # overall statistics do.
             wait_for(lambda: "tavok.ui: print failed" in t.stderr(), timeout=30, what="the failed print")
-            assert messages(t)[asked:] == ["Soll die Statistik gedruckt werden?"], messages(t)
+            message_on_screen(t, asked + 2)
+            assert messages(t)[asked:] == ["Soll die Statistik gedruckt werden?",
+                                           "Die Statistik konnte nicht gedruckt werden."], messages(t)
+            close_with(t, "Return", "Fehler")
             assert not cups.pdfs()
             assert not [f for f in os.listdir(t.basis_pfad) if f.endswith(".pdf")]
             # The dialog is still open: Escape closes it, a second one ends the program.

@@ -10,7 +10,7 @@ import time
 
 from harness import BIN_DIR, Tavok, run_tests, wait_for
 from run_screen import RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, wait_for_event
-from test_figures import close_with
+from test_figures import close_with, message_on_screen, messages
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 
@@ -37,9 +37,10 @@ def folders_read(t, folder):
     return sum(1 for l in t.stderr().splitlines() if l == line)
 
 
-def make_user(t, folder, name):
+def make_user(t, folder, name, close_opened=True):
     """Benutzerbutton → new folder → new user → Öffnen; closes the "opened" message and returns
-    once the main screen is the only window again."""
+    once the main screen is the only window again (with close_opened False: returns once the
+    "opened" message is on the screen)."""
     users_before = t.window_count("TBenutzerDialog")
     t.click(*t.button_centre("Benutzerbutton"))
     t.window_shown("TBenutzerDialog", after=users_before)
@@ -63,7 +64,8 @@ def make_user(t, folder, name):
     opened = next_box(t)
     t.click_control("TBenutzerDialog", "okbutton")
     opened()
-    close_with(t, "Return", "Hinweis")
+    if close_opened:
+        close_with(t, "Return", "Hinweis")
     return user_file
 
 
@@ -166,6 +168,70 @@ def test_the_whole_road_twice_with_a_user_then_without():
         close_with(t, "Return", "Hinweis")
         wait_for(lambda: len(stats_lines(user_file)) == 3, what="the third run appended")
         assert stats_lines(user_file)[2][2:4] == ["Farbe/Wort - Version 1", "4"]
+        t.key("Escape")
+        assert t.wait_exit(5) == 0
+
+
+def answer_with_ja(t, text):
+    """Waits for the question with that text on the screen and answers it with Ja."""
+    wait_for(lambda: text in messages(t), what=text)
+    asked = messages(t)
+    message_on_screen(t, len(asked) - asked[::-1].index(text))
+    t.click_control("TMeldungDialog", "jabutton")
+
+
+def new_user_opened_at_once(t, name):
+    """Benutzerbutton → "Neuer Benutzer" in the folder shown → Öffnen at once; returns once the
+    "opened" message is on the screen."""
+    users_before = t.window_count("TBenutzerDialog")
+    t.click(*t.button_centre("Benutzerbutton"))
+    t.window_shown("TBenutzerDialog", after=users_before)
+    entries_before = t.window_count("TTextEingabeDialog")
+    t.click_control("TBenutzerDialog", "NeuUserButton")
+    t.window_shown("TTextEingabeDialog", after=entries_before)
+    t.type(name)
+    close_with(t, "Return", "Name")
+    wait_for(lambda: any(n == name + ".dat" for _, _, files in os.walk(t.basis_pfad) for n in files),
+             what=f"user file {name}.dat")
+    asked = len(messages(t))
+    t.click_control("TBenutzerDialog", "okbutton")
+    message_on_screen(t, asked + 1)
+
+
+def test_an_unsaved_run_is_offered_and_a_new_user_is_the_one_opened():
+    with Tavok(["win"], env=RUN_LOG) as t:
+        t.main_screen_ready()
+        # A run without a user; its saving is declined.
+        question = next_box(t)
+        _, maps = run(t, 1, [], {"Durchspin": 4}, 4)
+        t.key("Escape")
+        question()
+        t.click_control("TMeldungDialog", "neinbutton")
+        assert t.wait_no_window("info", 5), "the question is still open after Nein"
+        back_on_main_screen(t, maps)
+
+        # Anna is made and opened: the unsaved run is offered to her file; Ja appends it.
+        anna = make_user(t, "Praxis", "Anna", close_opened=False)
+        t.key("Return")
+        answer_with_ja(t, 'Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei "Anna" '
+                          'gespeichert werden?')
+        wait_for(lambda: len(stats_lines(anna)) == 1, what="the run appended to Anna")
+        saved = open(anna, "rb").read()
+
+        # Bob is made and opened at once with "Öffnen": it is Bob who is opened, and his run
+        # goes into his file; Anna's stays as it was. The run is saved: nothing is asked.
+        new_user_opened_at_once(t, "Bob")
+        assert messages(t)[-1] == 'Die Datei "Bob" wurde geöffnet.', messages(t)
+        close_with(t, "Return", "Hinweis")
+        asked = len(messages(t))
+        _, maps = run(t, 2, ["VersionRadio2"], {"Durchspin": 4}, 4)
+        t.key("Escape")
+        back_on_main_screen(t, maps)
+        bob = os.path.join(t.basis_pfad, "Praxis", "Bob.dat")
+        wait_for(lambda: len(stats_lines(bob)) == 1, what="the run appended to Bob")
+        assert stats_lines(bob)[0][2] == "Zahl/Anzahl - Version 2", stats_lines(bob)
+        assert open(anna, "rb").read() == saved
+        assert len(messages(t)) == asked, messages(t)[asked:]
         t.key("Escape")
         assert t.wait_exit(5) == 0
 

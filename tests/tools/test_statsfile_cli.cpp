@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace statsfile_test;
 
@@ -18,14 +21,19 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome runStats(const QStringList &args)
+Outcome runProgram(const QString &program, const QStringList &args)
 {
     QProcess process;
-    process.start(qEnvironmentVariable("TAVOK_BIN_DIR") + QStringLiteral("/tavok-stats"), args);
+    process.start(program, args);
     if (!process.waitForFinished(30000))
-        qFatal("tavok-stats did not finish");
+        qFatal("%s did not finish", qPrintable(program));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
+}
+
+Outcome runStats(const QStringList &args)
+{
+    return runProgram(qEnvironmentVariable("TAVOK_BIN_DIR") + QStringLiteral("/tavok-stats"), args);
 }
 
 QByteArray lines(const QStringList &list)
@@ -63,6 +71,18 @@ private slots:
 
         QTest::newRow("list") << QStringList{QStringLiteral("list"), name} << fixture("example_block.dat")
                               << lines({QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
+        // Files whose line ends went wrong on the way: every run is listed as written.
+        QTest::newRow("list of a file with CR CR LF line ends")
+            << QStringList{QStringLiteral("list"), name} << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r\r\n")
+            << lines({QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
+        QTest::newRow("list of a file with CR line ends, a run appended")
+            << QStringList{QStringLiteral("list"), name}
+            << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r") + fixture("example_block.dat")
+            << lines({QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1"),
+                      QStringLiteral("2;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
+        QTest::newRow("csv of a file with CR line ends") << QStringList{QStringLiteral("csv"), name}
+                                                         << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r")
+                                                         << fixture("example_block.csv");
         QTest::newRow("list of an empty file prints nothing") << QStringList{QStringLiteral("list"), name} << QByteArray() << QByteArray();
         QTest::newRow("list in English")
             << QStringList{QStringLiteral("list"), name, QStringLiteral("--english")} << fixture("markers_and_stray.dat")
@@ -158,6 +178,57 @@ private slots:
         QCOMPARE(outcome.exitCode, 0);
         QVERIFY2(outcome.err.contains("from run 2 on"), outcome.err.constData());
         QCOMPARE(outcome.out.count("\r\n"), 1 + 2 + 2 + 0 + 1);
+    }
+
+    // A file that is there but cannot be read is an error, not an empty or a shortened list.
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        for (const char *command : {"list", "summary", "csv"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, no read permission").arg(QLatin1String(command))))
+                << command << "no permission";
+            QTest::newRow(qPrintable(QStringLiteral("%1, an I/O error").arg(QLatin1String(command)))) << command << "io error";
+        }
+    }
+
+    void unreadableFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        // A folder every user may enter, for the run as another user.
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                       | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString path = open.filePath(QStringLiteral("anna.dat"));
+        QStringList args{command, path};
+        if (kind == "no permission") {
+            writeBytes(path, fixture("example_block.dat"));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            // Whoever reads every file (root) runs the reader as the user nobody.
+            if (::geteuid() == 0) {
+                if (QStandardPaths::findExecutable(QStringLiteral("runuser"), {"/usr/sbin", "/sbin", "/usr/bin"}).isEmpty())
+                    QSKIP("no runuser to run the reader as another user");
+                args = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                   qEnvironmentVariable("TAVOK_BIN_DIR") + QStringLiteral("/tavok-stats")}
+                       + args;
+            }
+        } else {
+            // The memory of a process at address 0: the file opens, and every read of it fails.
+            QFile mem(QStringLiteral("/proc/self/mem"));
+            char byte = 0;
+            if (!mem.open(QIODevice::ReadOnly) || mem.read(&byte, 1) != -1)
+                QSKIP("no file here whose reading fails");
+            QVERIFY(QFile::link(mem.fileName(), path));
+        }
+        const Outcome outcome = args.first() == QStringLiteral("-u") ? runProgram(QStringLiteral("runuser"), args) : runStats(args);
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY2(outcome.err.contains(QFile::encodeName(path)), outcome.err.constData());
+        // Nothing of the file's runs, at most the CSV header written before the reading began.
+        QVERIFY2(!outcome.out.contains("05.11.2003"), outcome.out.constData());
+        QVERIFY(outcome.out.isEmpty() || outcome.out == "user,run,date,date_iso,time,prtkey,group,version,position_mode,"
+                                                         "trial,correct_value,given_value,reaction_time_ms,other_value,"
+                                                         "class\r\n");
     }
 
     void badUse_data()

@@ -103,6 +103,7 @@ StatsCsvResult writeStatsCsv(QIODevice &input, const QString &user, const std::f
         }
     }
     result.written = result.written && write(out);
+    result.readFailed = reader.readError();
     return result;
 }
 

@@ -10,6 +10,7 @@
 struct StatsCsvResult {
     bool written = true;     // every piece of output was taken
     int firstDamagedRun = 0; // number of the run at which the file's data-error flag rose; 0 if never
+    bool readFailed = false; // reading the input failed part way; the rows written stop there
 };
 
 // The user a statistics file belongs to: its file name without the folder and without

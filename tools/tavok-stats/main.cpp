@@ -104,6 +104,10 @@ int main(int argc, char *argv[])
                 printError(QStringLiteral("cannot write the output"));
                 return ExitOutputFailed;
             }
+            if (result.readFailed) {
+                printError(QStringLiteral("%1: cannot be read to its end").arg(path));
+                return ExitUsage;
+            }
             if (result.firstDamagedRun > 0)
                 printError(QStringLiteral("%1: damaged trial lines from run %2 on (fields read as 0, or more than 200 trials)")
                                .arg(path)
@@ -116,7 +120,10 @@ int main(int argc, char *argv[])
     QByteArray out = args.command == StatsArguments::Command::Summary ? summaryCsvHeader() : QByteArray();
     for (const QString &path : args.files) {
         StringListSink list;
-        readRunBlocksFile(path, 0, args.today, QString(), words, &list);
+        if (readRunBlocksFile(path, 0, args.today, QString(), words, &list).status != RunFileStatus::Read) {
+            printError(QStringLiteral("%1: cannot be read").arg(path));
+            return ExitUsage;
+        }
         if (args.command == StatsArguments::Command::Summary) {
             out += summaryCsvRows(userOfFile(path), list.lines);
         } else {

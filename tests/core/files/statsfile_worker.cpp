@@ -127,14 +127,13 @@ QList<QByteArray> readOnce(const QString &path, const WordTables &words, int *bl
 {
     QList<QByteArray> errors;
     StringListSink list;
-    const std::optional<RunBlocksRead> read =
-        readRunBlocksFile(path, 0, false, QStringLiteral("01.01.2026"), words, &list);
-    if (!read) {
+    const RunBlocksRead read = readRunBlocksFile(path, 0, false, QStringLiteral("01.01.2026"), words, &list);
+    if (read.status != RunFileStatus::Read) {
         errors.append("error the file cannot be read");
         return errors;
     }
-    if (read->dataError)
-        errors.append("error data error after " + QByteArray::number(read->runCount) + " blocks");
+    if (read.dataError)
+        errors.append("error data error after " + QByteArray::number(read.runCount) + " blocks");
     for (const QString &line : std::as_const(list.lines)) {
         if (line == dataErrorLine() || line.startsWith(u'-'))
             errors.append("error list line " + line.toUtf8());

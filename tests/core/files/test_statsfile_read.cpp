@@ -8,9 +8,14 @@
 #include "core/files/Language.h"
 #include "core/statistics/WordTables.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace statsfile_test;
 
@@ -31,7 +36,58 @@ void resetState()
     SetWordTables();
 }
 
+// Hands out its bytes at most `step` at a time, as a pipe or a slow share does, so that line
+// ends fall across the boundary of two reads.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 step) : m_bytes(std::move(bytes)), m_step(step) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min({maxSize, m_step, qint64(m_bytes.size()) - m_pos});
+        std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_step;
+    qint64 m_pos = 0;
+};
+
+// Hands out the first `failAt` bytes, then fails as a broken disk or share does.
+class FailingDevice : public QIODevice {
+public:
+    FailingDevice(QByteArray bytes, qint64 failAt) : m_bytes(std::move(bytes)), m_failAt(failAt) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_pos >= m_failAt) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min({maxSize, m_failAt - m_pos, qint64(m_bytes.size()) - m_pos});
+        std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_failAt;
+    qint64 m_pos = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(RunFileStatus)
 
 class TestStatsFileRead : public QObject {
     Q_OBJECT
@@ -60,6 +116,8 @@ private slots:
         const QByteArray yesterday = blockText("04.11.2003", "T-121", "Farbe/Wort", {{1, 1, 500, 2}, {2, 2, 700, 1}});
         const QByteArray today = blockText(Today, "T-242", "Zahl/Anzahl", {{3, 3, 450, 1}, {4, 1, 900, 1}});
         const QString yesterdayLine = QStringLiteral("1;04.11.2003;Farbe/Wort - Version 2;2;2;600;141;0;0");
+        const QString todayLine = QStringLiteral("1;05.11.2003;Zahl/Anzahl - Version 4;2;1;450;0;1;1");
+        const QString exampleLine = QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1");
 
         QTest::newRow("the example block") << fixture("example_block.dat") << false
                                            << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")}
@@ -67,6 +125,17 @@ private slots:
         QTest::newRow("line ends of LF alone") << fixture("lf_only.dat") << false
                                                << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")}
                                                << 1;
+        // Files that went through a wrong transfer: every line end counts once, whatever it is.
+        QTest::newRow("line ends of CR CR LF") << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r\r\n")
+                                               << false << QStringList{exampleLine} << 1;
+        QTest::newRow("line ends of CR alone") << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r")
+                                               << false << QStringList{exampleLine} << 1;
+        QTest::newRow("line ends of every kind, one after another")
+            << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r") + yesterday
+                   + QByteArray(today).replace("\r\n", "\r\r\n") + fixture("lf_only.dat")
+            << false << QStringList{exampleLine, yesterdayLine.mid(1).prepend(u'2'), todayLine.mid(1).prepend(u'3'),
+                                    QString(exampleLine).replace(0, 1, u'4')}
+            << 4;
         QTest::newRow("empty file") << QByteArray() << false << QStringList{} << 0;
         QTest::newRow("empty file, today only") << QByteArray() << true << QStringList{} << 0;
         QTest::newRow("run without trials") << blockText(Today, "T-212", "Zahl/Anzahl", {}) << false
@@ -211,17 +280,130 @@ private slots:
         QCOMPARE(trialsOf(run), (QList<Trial>{{1, 1, 623, 3}, {2, 2, 700, 1}, {-1, 7, 2147483647, -999999999}}));
     }
 
-    void missingFileChangesNothing()
+    // A file that is missing or cannot be read shows nothing, and above all nothing of the file
+    // read before it: the list is empty and runCount 0; lastRun stays what it was.
+    void missingOrUnreadableFile_data()
     {
-        programState().session.runCount = 7;
-        const RunResult before = programState().session.lastRun;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<RunFileStatus>("status");
+        QTest::newRow("no file of that name") << "missing" << RunFileStatus::Missing;
+        QTest::newRow("a folder of that name") << "folder" << RunFileStatus::Unreadable;
+        QTest::newRow("a link to nowhere") << "dangling link" << RunFileStatus::Unreadable;
+        QTest::newRow("no read permission") << "no permission" << RunFileStatus::Unreadable;
+        QTest::newRow("an I/O error while reading") << "io error" << RunFileStatus::Unreadable;
+    }
+
+    void missingOrUnreadableFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(RunFileStatus, status);
+        const QString path = m_dir.filePath(QStringLiteral("unreadable%1.dat").arg(++m_fileNumber));
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), path));
+        } else if (kind == "no permission") {
+            writeBytes(path, fixture("example_block.dat"));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            QFile probe(path);
+            if (probe.open(QIODevice::ReadOnly))
+                QSKIP("this user reads files without read permission (root); tavok-stats is tried as another user");
+        } else if (kind == "io error") {
+            // The memory of a process at address 0: the file opens, and every read of it fails.
+            QFile mem(QStringLiteral("/proc/self/mem"));
+            char byte = 0;
+            if (!mem.open(QIODevice::ReadOnly) || mem.read(&byte, 1) != -1)
+                QSKIP("no file here whose reading fails");
+            QVERIFY(QFile::link(mem.fileName(), path));
+        }
+
+        // The list of another user's file, read just before.
         StringListSink list;
-        list.lines = {QStringLiteral("kept")};
-        ReadRunBlocks(0, false, m_dir.filePath(QStringLiteral("nobody.dat")), &list, Today);
-        ReadRunBlocks(0, false, m_dir.path(), &list, Today); // a folder is no file either
-        QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
-        QCOMPARE(programState().session.runCount, 7);
+        ReadRunBlocks(0, false, writeFile(fixture("example_block.dat") + fixture("example_block.dat")), &list, Today);
+        QCOMPARE(list.lines.size(), 2);
+        const RunResult before = programState().session.lastRun;
+
+        QCOMPARE(ReadRunBlocks(0, false, path, &list, Today), status);
+        QCOMPARE(list.lines, QStringList());
+        QCOMPARE(programState().session.runCount, 0);
         QCOMPARE(programState().session.lastRun, before);
+
+        // Block mode leaves the list alone and the run as it was.
+        list.lines = {QStringLiteral("kept")};
+        QCOMPARE(ReadRunBlocks(1, false, path, &list, Today), status);
+        QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
+        QCOMPARE(programState().session.runCount, 0);
+        QCOMPARE(programState().session.lastRun, before);
+    }
+
+    // Reading that fails part way gives no list at all rather than the first part of one.
+    void readErrorPartWay_data()
+    {
+        QTest::addColumn<int>("failAt"); // bytes handed out before reading fails
+        const QByteArray block = fixture("example_block.dat");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("after the first block") << int(block.size());
+        QTest::newRow("inside the second block") << int(block.size() + 100);
+        QTest::newRow("at the very end") << int(3 * block.size());
+    }
+
+    void readErrorPartWay()
+    {
+        QFETCH(int, failAt);
+        const QByteArray content = fixture("example_block.dat").repeated(3);
+        FailingDevice device(content, failAt);
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        RunResult previous;
+        previous.prtkey = QStringLiteral("T-999");
+        StringListSink list;
+        list.lines = {QStringLiteral("left over from before")};
+        const RunBlocksRead read = readRunBlocks(device, 0, false, Today, makeWordTables(), &list, previous);
+        QCOMPARE(read.status, RunFileStatus::Unreadable);
+        QCOMPARE(list.lines, QStringList());
+        QCOMPARE(read.runCount, 0);
+        QCOMPARE(read.lastRun, previous);
+
+        // Block mode stops at its block: only a failure before it counts.
+        FailingDevice blockDevice(content, failAt);
+        QVERIFY(blockDevice.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const RunBlocksRead block = readRunBlocks(blockDevice, 3, false, Today, makeWordTables(), nullptr, previous);
+        QCOMPARE(block.status, failAt < content.size() ? RunFileStatus::Unreadable : RunFileStatus::Read);
+        QCOMPARE(block.lastRun.prtkey, failAt < content.size() ? previous.prtkey : QStringLiteral("T-121"));
+    }
+
+    // However the bytes arrive, one by one or in pieces, every kind of line end is taken as
+    // one: the list is the same as that of the file with CR LF line ends.
+    void lineEndsAcrossReads_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<int>("step");
+        for (const char *lineEnd : {"\r\n", "\n", "\r", "\r\r\n"}) {
+            for (int step : {1, 2, 3, 7, 64}) {
+                const QString name = QString::fromLatin1(lineEnd).replace(u'\r', QStringLiteral("CR ")).replace(u'\n', QStringLiteral("LF "));
+                QTest::newRow(qPrintable(QStringLiteral("%1in pieces of %2").arg(name).arg(step))) << QByteArray(lineEnd) << step;
+            }
+        }
+    }
+
+    void lineEndsAcrossReads()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(int, step);
+        const QByteArray original = fixture("example_block.dat") + fixture("markers_and_stray.dat")
+                                    + blockText(Today, "T-242", "Zahl/Anzahl", {{3, 3, 450, 1}, {4, 1, 900, 1}});
+        QBuffer whole;
+        whole.setData(original);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        StringListSink expected;
+        readRunBlocks(whole, 0, false, Today, makeWordTables(), &expected);
+        QCOMPARE(expected.lines.size(), 8);
+
+        TrickleDevice pieces(QByteArray(original).replace("\r\n", lineEnd), step);
+        QVERIFY(pieces.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        StringListSink list;
+        const RunBlocksRead read = readRunBlocks(pieces, 0, false, Today, makeWordTables(), &list);
+        QCOMPARE(read.status, RunFileStatus::Read);
+        QCOMPARE(list.lines, expected.lines);
     }
 
     // The flag of a broken field belongs to one pass: reading the file again starts clean.
@@ -281,17 +463,19 @@ private slots:
         const RunResult stateBefore = programState().session.lastRun;
 
         StringListSink list;
-        const std::optional<RunBlocksRead> read =
+        const RunBlocksRead read =
             readRunBlocksFile(writeFile(content), blockNumber, false, Today, makeWordTables(), &list, previous);
-        QVERIFY(read);
-        QCOMPARE(read->runCount, runCount);
-        QCOMPARE(read->dataError, dataError);
+        QCOMPARE(read.status, RunFileStatus::Read);
+        QCOMPARE(read.runCount, runCount);
+        QCOMPARE(read.dataError, dataError);
         if (!lastKey.isEmpty())
-            QCOMPARE(read->lastRun.prtkey, lastKey);
+            QCOMPARE(read.lastRun.prtkey, lastKey);
         QCOMPARE(programState().session.lastRun, stateBefore);
         QCOMPARE(programState().session.runCount, -1);
-        QVERIFY(!readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), 0, false, Today, makeWordTables(),
-                                   &list, previous));
+        QCOMPARE(readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), 0, false, Today, makeWordTables(),
+                                   &list, previous)
+                     .status,
+                 RunFileStatus::Missing);
     }
 
     // English texts for the list lines, from the translations built into the program.

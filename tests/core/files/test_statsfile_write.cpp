@@ -222,17 +222,33 @@ private slots:
     }
 
     // A file that does not end with a line end gets one before the block, so neither the
-    // last line there nor the new block is lost.
-    void appendAfterFileWithoutLineEnd()
+    // last line there nor the new block is lost. A file whose lines end otherwise than in CR LF
+    // takes the block as it is, and both read back whole.
+    void appendAfterOtherLineEnds_data()
     {
-        QByteArray damaged = fixture("example_block.dat");
-        damaged.chop(2);
-        const QString path = newFile(damaged);
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("between"); // what goes before the block
+
+        QByteArray noLineEnd = fixture("example_block.dat");
+        noLineEnd.chop(2);
+        QTest::newRow("no line end at the end") << noLineEnd << QByteArray("\r\n");
+        QTest::newRow("CR line ends") << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r") << QByteArray();
+        QTest::newRow("CR CR LF line ends") << QByteArray(fixture("example_block.dat")).replace("\r\n", "\r\r\n")
+                                            << QByteArray();
+        QTest::newRow("LF line ends") << fixture("lf_only.dat") << QByteArray();
+    }
+
+    void appendAfterOtherLineEnds()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, between);
+        const QString path = newFile(before);
         QCOMPARE(AppendRunBlock(path), 0);
-        QCOMPARE(readBytes(path), damaged + "\r\n" + fixture("example_block.dat"));
+        QCOMPARE(readBytes(path), before + between + fixture("example_block.dat"));
         StringListSink list;
         ReadRunBlocks(0, false, path, &list);
-        QCOMPARE(list.lines.size(), 2);
+        QCOMPARE(list.lines, (QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1"),
+                                          QStringLiteral("2;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")}));
     }
 
     void appendWithoutFile_data()

@@ -3,8 +3,11 @@
 #include "core/session/ExerciseFlowController.h"
 #include "core/files/FileLock.h"
 #include "app/ProgramState.h"
+#include "core/files/Language.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +50,7 @@ struct ScriptedScreens : ExerciseFlowScreens {
     QString chosenFile = QStringLiteral("Anna.dat");
     QList<int> answers; // of the message boxes, in order
     QStringList log;
+    QStringList titles; // of the message boxes, in order
     int correctShown = -1; // what the statistics dialog was given
 
     explicit ScriptedScreens(SessionState &s) : session(s) {}
@@ -79,14 +83,16 @@ struct ScriptedScreens : ExerciseFlowScreens {
     bool chooseUser() override
     {
         log << QStringLiteral("users:") + session.DialogFileName;
+        titles << QString();
         if (userChosen) {
             session.DialogFolder = chosenFolder;
             session.DialogFileName = chosenFile;
         }
         return userChosen;
     }
-    int message(const QString &text, const QString &, bool yesNo, bool, int lineCount) override
+    int message(const QString &text, const QString &title, bool yesNo, bool, int lineCount) override
     {
+        titles << title;
         if (text == NoUserQuestion)
             log << QStringLiteral("question%1").arg(lineCount);
         else if (text == SaveError)
@@ -309,38 +315,97 @@ private slots:
     }
 
     // The user button: the working copies go in, come back only on "Öffnen", and an opened
-    // user has no run to show.
+    // user has no run to show. A run not saved yet is offered to the opened user's file first.
     void openUser_data()
     {
         QTest::addColumn<bool>("chosen");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("Team1.dat names Team1") << true << "Team1.dat" << "Die Datei \"Team1\" wurde geöffnet.";
-        QTest::newRow("a.dat.dat names a.dat") << true << "a.dat.dat" << "Die Datei \"a.dat\" wurde geöffnet.";
-        QTest::newRow("cancelled: nothing changes") << false << "Team1.dat" << "";
+        QTest::addColumn<QString>("file");     // chosen in the folder Praxis
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<bool>("unsaved");     // the run of four trials was not saved
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("trialCount");   // of lastRun afterwards
+        QTest::addColumn<bool>("stillUnsaved");
+        QTest::addColumn<int>("blocks");       // in the chosen file afterwards
+
+        const QString opened = QStringLiteral("Die Datei \"Team1\" wurde geöffnet.");
+        const QString question = QStringLiteral(
+            "Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei \"Team1\" gespeichert werden?");
+        QTest::newRow("Team1.dat names Team1") << true << "Team1.dat" << true << false << QList<int>()
+                                               << QStringList{opened} << 0 << false << 0;
+        QTest::newRow("a.dat.dat names a.dat") << true << "a.dat.dat" << true << false << QList<int>()
+                                               << QStringList{"Die Datei \"a.dat\" wurde geöffnet."} << 0 << false << 0;
+        QTest::newRow("cancelled: nothing changes, nothing asked")
+            << false << "Team1.dat" << true << true << QList<int>() << QStringList() << 4 << true << 0;
+        QTest::newRow("an unsaved run, Yes: appended to the opened file")
+            << true << "Team1.dat" << true << true << QList<int>{6} << QStringList{opened, question} << 0 << false << 1;
+        QTest::newRow("an unsaved run, No: dropped")
+            << true << "Team1.dat" << true << true << QList<int>{2} << QStringList{opened, question} << 0 << true << 0;
+        QTest::newRow("an unsaved run, Yes, but the file has gone: the error, the run kept")
+            << true << "Team1.dat" << false << true << QList<int>{6} << QStringList{opened, question, "saveError"} << 4
+            << true << -1;
     }
 
     void openUser()
     {
         QFETCH(bool, chosen);
         QFETCH(QString, file);
-        QFETCH(QString, shown);
+        QFETCH(bool, fileExists);
+        QFETCH(bool, unsaved);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, shown);
+        QFETCH(int, trialCount);
+        QFETCH(bool, stillUnsaved);
+        QFETCH(int, blocks);
         prepare(User::Open);
+        const QString praxis = m_dir.filePath(QStringLiteral("Praxis")) + QLatin1Char('/');
+        QDir(praxis).removeRecursively();
+        QVERIFY(QDir().mkpath(praxis));
+        if (fileExists) {
+            QFile chosenFile(praxis + file);
+            QVERIFY(chosenFile.open(QIODevice::WriteOnly));
+        }
         session().lastRun = finishedRun();
-        session().runUnsaved = true;
+        session().runUnsaved = unsaved;
         ScriptedScreens screens(session());
         screens.userChosen = chosen;
-        screens.chosenFolder = QStringLiteral("/elsewhere/Praxis/");
+        screens.chosenFolder = praxis;
         screens.chosenFile = file;
+        screens.answers = answers;
         ExerciseFlowController(session(), m_words, screens).openUserFromMainScreen();
 
         // The dialog started from the current user.
         QCOMPARE(screens.log.first(), QStringLiteral("users:Anna.dat"));
-        QCOMPARE(screens.log.mid(1), shown.isEmpty() ? QStringList() : QStringList{shown});
-        QCOMPARE(session().UserFolder, chosen ? QStringLiteral("/elsewhere/Praxis/") : m_dir.path() + QLatin1Char('/'));
+        QCOMPARE(screens.log.mid(1), shown);
+        QCOMPARE(session().UserFolder, chosen ? praxis : m_dir.path() + QLatin1Char('/'));
         QCOMPARE(session().UserFileName, chosen ? file : QStringLiteral("Anna.dat"));
-        QCOMPARE(session().lastRun.trialCount, chosen ? 0 : 4);
-        QVERIFY(session().runUnsaved);
+        QCOMPARE(session().lastRun.trialCount, trialCount);
+        QCOMPARE(session().runUnsaved, stillUnsaved);
+        QCOMPARE(blocksIn(praxis + file), blocks);
+        QCOMPARE(blocksIn(annaFile()), 0);
+        if (shown.size() > 1)
+            QCOMPARE(screens.titles.value(2), QStringLiteral("Hinweis"));
+    }
+
+    // The question in English, with its caption.
+    void unsavedRunQuestionInEnglish()
+    {
+        installEnglishTranslators(*QCoreApplication::instance());
+        prepare(User::Open);
+        session().lastRun = finishedRun();
+        session().runUnsaved = true;
+        ScriptedScreens screens(session());
+        screens.chosenFolder = m_dir.path() + QLatin1Char('/');
+        screens.answers = {2};
+        ExerciseFlowController(session(), m_words, screens).openUserFromMainScreen();
+        const auto translators = QCoreApplication::instance()->findChildren<QTranslator *>();
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QCOMPARE(screens.log.mid(1), (QStringList{"The file \"Anna\" has been opened.",
+                                                  "The last run has not been saved yet. Save it in the file \"Anna\"?"}));
+        QCOMPARE(screens.titles.mid(1), (QStringList{"Info", "info"}));
     }
 };
 

@@ -20,6 +20,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDate>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -240,6 +241,94 @@ private slots:
         QVERIFY(!gesamtstatistikDialog().isVisible());
         QCOMPARE(session.lastRun, ownRun());
         QVERIFY(!session.todayOnly);
+    }
+
+    // A user file that exists but cannot be read: a clear message naming it, and never the
+    // runs of the file read before under this user's name, neither on opening nor in the open
+    // dialog (the list, its print and "Details").
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder named like the user file") << "folder";
+        QTest::newRow("a file whose reading fails") << "io error";
+    }
+    void unreadableFile()
+    {
+        QFETCH(QString, kind);
+        QFile mem(QStringLiteral("/proc/self/mem"));
+        char byte = 0;
+        if (kind == "io error" && (!mem.open(QIODevice::ReadOnly) || mem.read(&byte, 1) != -1))
+            QSKIP("no file here whose reading fails");
+        const auto makeUnreadable = [&](const QString &path) {
+            QFile::remove(path);
+            QDir().rmdir(path);
+            if (kind == "folder")
+                QVERIFY(QDir().mkdir(path));
+            else
+                QVERIFY(QFile::link(mem.fileName(), path));
+        };
+        const auto message = [](const QString &path) {
+            return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
+        };
+
+        // Anna's two runs are listed first.
+        useFile(QStringLiteral("anna.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials)
+                                                + blockText("04.01.2020", "T-232", "Zahl/Anzahl", FourTrials));
+        QCOMPARE(openAndRun([](TGesamtstatistikDialog &d) { d.done(2); }), 2);
+        QCOMPARE(gesamtstatistikDialog().Lines->rowCount(), 2);
+
+        // Then Bob is the user, and his file cannot be read.
+        SessionState &session = programState().session;
+        session.UserFileName = QStringLiteral("bob.dat");
+        const QString bob = session.UserFolder + session.UserFileName;
+        makeUnreadable(bob);
+        MeldungsfensterAnswers::setNext({2});
+        bool shown = false;
+        QTimer closer; // closes the dialog should it open all the same
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [&shown] {
+            shown = gesamtstatistikDialog().isVisible();
+            if (shown)
+                gesamtstatistikDialog().done(-2);
+        });
+        closer.start(0);
+        QCOMPARE(GesamtstatistikbuttonClick(nullptr), 0);
+        closer.stop();
+        QVERIFY(!shown);
+        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message(bob)});
+        QCOMPARE(gesamtstatistikDialog().Lines->rowCount(), 0);
+        QCOMPARE(session.lastRun, ownRun());
+        MeldungsfensterAnswers::reset();
+        QFile::remove(bob);
+        QDir().rmdir(bob);
+
+        // Anna again; her file becomes unreadable while her list is open.
+        session.UserFileName = QStringLiteral("anna.dat");
+        const QString anna = session.UserFolder + session.UserFileName;
+        QStringList asked;
+        int afterDetails = -1, afterAll = -1, afterToday = -1;
+        openAndRun([&](TGesamtstatistikDialog &d) {
+            d.selectRow(0);
+            makeUnreadable(anna);
+            MeldungsfensterAnswers::setNext({2, 2, 2});
+            DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
+            QTest::mouseClick(d.DetailButton, Qt::LeftButton);
+            afterDetails = d.Lines->rowCount();
+            QTest::mouseClick(d.GesamtButton, Qt::LeftButton);
+            afterAll = d.Lines->rowCount();
+            QTest::mouseClick(d.TagButton, Qt::LeftButton);
+            afterToday = d.Lines->rowCount();
+            QTest::mouseClick(d.druckbutton, Qt::LeftButton); // nothing left to print: no question
+            asked = MeldungsfensterAnswers::askedTexts();
+        });
+        QVERIFY(DialogAnswers::pending()); // the single run was not shown
+        QCOMPARE(afterDetails, 2);         // the list as read, until it is read again
+        QCOMPARE(afterAll, 0);
+        QCOMPARE(afterToday, 0);
+        QCOMPARE(asked, (QStringList{message(anna), message(anna), message(anna)}));
+        QCOMPARE(session.lastRun, ownRun());
+        QFile::remove(anna);
+        QDir().rmdir(anna);
     }
 
     // Printing writes drucktmp.DBF anew from the list as it stands, and names the run now in

@@ -348,24 +348,35 @@ private slots:
     }
 
     // The printed chart is a landscape page whose footer names the file's last run, whichever
-    // runs were drawn.
+    // runs were drawn; with no matching run the page says so, as the screen does.
     void print_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("German") << int(German);
-        QTest::newRow("English") << int(English);
+        QTest::addColumn<int>("version"); // of group 2: 0 all, 4 none in the file
+        QTest::addColumn<QString>("noData"); // expected on the page, or empty when bars are drawn
+        QTest::newRow("German") << int(German) << 0 << QString();
+        QTest::newRow("English") << int(English) << 0 << QString();
+        QTest::newRow("German, no matching run") << int(German) << 4 << "Für diese Auswahl liegen keine Daten vor.";
+        QTest::newRow("English, no matching run") << int(English) << 4 << "No data available for this selection.";
     }
     void print()
     {
         QFETCH(int, language);
+        QFETCH(int, version);
+        QFETCH(QString, noData);
         LanguageScope scope(language);
         useFile(sevenRuns());
         TFilterDialog &d = filterDialog();
         QStringList asked;
+        bool chartShown = false;
+        QString fehler;
         runModal(d, [&d] { return d.exec(); }, [&] {
             d.TypCombo->setCurrentIndex(2);
             d.TypComboChange();
+            d.VersionCombo->setCurrentIndex(version);
             QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
+            chartShown = d.Chart1->isVisible();
+            fehler = d.FehlerLabel->text();
             MeldungsfensterAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
             asked = MeldungsfensterAnswers::askedTexts();
@@ -386,7 +397,12 @@ private slots:
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
-        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("anna.dat (05.01.2020 - 14.07)")));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(page.contains(QStringLiteral("anna.dat (05.01.2020 - 14.07)")));
+        QCOMPARE(chartShown, noData.isEmpty());
+        if (!noData.isEmpty())
+            QCOMPARE(fehler, noData);
+        QVERIFY2(page.simplified().contains(fehler) == !noData.isEmpty(), qPrintable(page));
     }
 };
 

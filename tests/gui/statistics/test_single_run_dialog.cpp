@@ -330,9 +330,25 @@ private slots:
             QVERIFY2(words.contains(h), qPrintable(h));
     }
 
-    void printFailureSaysNothing()
+    // Nothing could be printed (no printer, and no PDF either): the message says so, in the
+    // words the overall statistics use; the dialog stays open.
+    void printFailureSaysSo_data()
     {
-        LanguageScope scope(German);
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("German") << int(German)
+                                << QStringList{"Soll die Statistik gedruckt werden?",
+                                               "Die Statistik konnte nicht gedruckt werden."};
+        QTest::newRow("English") << int(English)
+                                 << QStringList{"Do you want to print the statistics?",
+                                                "The statistics could not be printed."};
+    }
+
+    void printFailureSaysSo()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, asked);
+        LanguageScope scope(language);
         const QString basis = programState().env.BasisPfad;
         programState().env.BasisPfad = m_dir.path() + QStringLiteral("/gone/");
         programState().session.lastRun = sampleRun(QStringLiteral("T-131"), QStringLiteral("Farbe/Wort"));
@@ -346,7 +362,8 @@ private slots:
         });
         programState().env.BasisPfad = basis;
         QVERIFY(openAfter);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{QStringLiteral("Soll die Statistik gedruckt werden?")});
+        QCOMPARE(MeldungsfensterAnswers::askedTexts(), asked);
+        QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/gone")));
     }
 
     // Every label of the page at its millimetres, font and alignment.

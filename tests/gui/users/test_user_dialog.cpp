@@ -12,12 +12,15 @@
 #include "gui/common/PictureButton.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -105,7 +108,7 @@ private slots:
         QTest::addColumn<QString>("dialogFolder"); // relative to BasisPfad, or absolute
         QTest::addColumn<QString>("shown");        // relative to BasisPfad
         QTest::addColumn<QStringList>("users");
-        const QStringList rootUsers{".hidden", "UPPER", "Team1", "a.dat", "grp", "ro"};
+        const QStringList rootUsers{".hidden", "a.dat", "grp", "ro", "Team1", "UPPER"};
         QTest::newRow("empty: the root") << "" << "" << rootUsers;
         QTest::newRow("a sub-folder") << "Praxis/" << "Praxis/" << QStringList{"Anna"};
         QTest::newRow("a sub-folder without the trailing separator") << "Praxis" << "Praxis/" << QStringList{"Anna"};
@@ -140,7 +143,7 @@ private slots:
         QCOMPARE(result, 2);
         QCOMPARE(folder, m_basis + shown);
         QCOMPARE(selectedTree + QLatin1Char('/'), m_basis + shown);
-        QCOMPARE(sorted(seen), sorted(users));
+        QCOMPARE(seen, users);
         QCOMPARE(current, seen.value(0)); // the first item is selected
         QCOMPARE(session().DialogFileName, QString()); // cancelled: nothing chosen
     }
@@ -206,9 +209,12 @@ private slots:
 
         QTest::newRow("blanks round the name are dropped")
             << QStringList() << "" << "  Anna  " << QStringList{"Anna.dat"} << "Anna" << QStringList();
-        QTest::newRow("after creating, the first user is selected")
-            << QStringList{"Bob", "Carl"} << "Carl" << "Anna" << QStringList{"Anna.dat", "Bob.dat", "Carl.dat"}
-            << "first" << QStringList();
+        QTest::newRow("after creating, the new user is selected")
+            << QStringList{"Bob", "Carl"} << "Carl" << "Dora" << QStringList{"Bob.dat", "Carl.dat", "Dora.dat"}
+            << "Dora" << QStringList();
+        QTest::newRow("the new user is selected where the list puts it")
+            << QStringList{"bob", "Dora"} << "Dora" << "Carl" << QStringList{"Carl.dat", "Dora.dat", "bob.dat"}
+            << "Carl" << QStringList();
         QTest::newRow("an existing user: selection kept, no message")
             << QStringList{"Anna", "Bob"} << "Bob" << "Anna" << QStringList{"Anna.dat", "Bob.dat"} << "Bob"
             << QStringList();
@@ -252,7 +258,7 @@ private slots:
         });
         QCOMPARE(datFiles(folder), files);
         QCOMPARE(sorted(seen), sorted(QStringList(files).replaceInStrings(".dat", "")));
-        QCOMPARE(current, selectedAfter == "first" ? seen.value(0) : selectedAfter);
+        QCOMPARE(current, selectedAfter);
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), messages);
         // Nothing appeared anywhere else.
         QCOMPARE(datFiles(m_basis), QStringList());
@@ -348,6 +354,114 @@ private slots:
                  (QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?", TBenutzerDialog::fileInUseText(),
                               TBenutzerDialog::fileInUseText()}));
         QCOMPARE(datFiles(m_basis), QStringList{"Anna.dat"});
+    }
+
+    // The list is in alphabetical order, whatever order the file system keeps: letter case
+    // does not count, umlauts stand with their plain letters, numbers by their value.
+    void userOrder()
+    {
+        // Made in an order that is neither sorted nor reversed.
+        const QStringList made{"Team10", "anna", "zoe", "Ärger", "Bob", "Team2", "carl", "Anna", "Zahn", "bea"};
+        for (const QString &name : made)
+            touch(m_basis + name + ".dat");
+        QStringList seen;
+        showDialog([&](TBenutzerDialog &d) {
+            seen = listed(d.BenutzerListbox);
+            d.done(2);
+        });
+        QCOMPARE(seen, (QStringList{"Anna", "anna", "Ärger", "bea", "Bob", "carl", "Team2", "Team10", "Zahn", "zoe"}));
+    }
+
+    // While a question is open the tree follows the file system and may show another folder:
+    // F12 deletes exactly the file it asked about, and only while it is still that file; a new
+    // user goes into the folder that was selected when the name was asked.
+    void folderChangesWhileAsked_data()
+    {
+        QTest::addColumn<QString>("action"); // "delete" (F12, Yes) or "new user" (Bob)
+        QTest::addColumn<QString>("change"); // what happens to the folder A or its file meanwhile
+        QTest::addColumn<QStringList>("files"); // every .dat file below BasisPfad afterwards
+        QTest::addColumn<QStringList>("messages");
+
+        const QString question = QStringLiteral("Soll der Benutzer Anna wirklich gelöscht werden?");
+        const QString gone = QStringLiteral("Der Benutzer Anna ist im Ordner \"%1A\" nicht mehr vorhanden.");
+        QTest::newRow("F12, nothing changes") << "delete" << "" << QStringList{"Anna.dat"} << QStringList{question};
+        QTest::newRow("F12, the folder is renamed") << "delete" << "rename folder" << QStringList{"Anna.dat", "B/Anna.dat"}
+                                                   << QStringList{question, gone};
+        QTest::newRow("F12, the folder is removed") << "delete" << "remove folder" << QStringList{"Anna.dat"}
+                                                   << QStringList{question, gone};
+        QTest::newRow("F12, the file is replaced by another") << "delete" << "replace file"
+                                                             << QStringList{"A/Anna.dat", "Anna.dat"}
+                                                             << QStringList{question, gone};
+        QTest::newRow("new user, nothing changes") << "new user" << "" << QStringList{"A/Anna.dat", "A/Bob.dat", "Anna.dat"}
+                                                  << QStringList();
+        QTest::newRow("new user, the folder is renamed") << "new user" << "rename folder"
+                                                        << QStringList{"Anna.dat", "B/Anna.dat"} << QStringList{CreationError};
+    }
+
+    void folderChangesWhileAsked()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, change);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, messages);
+        const QString folderA = m_basis + "A/";
+        QVERIFY(QDir().mkpath(folderA));
+        touch(m_basis + "Anna.dat");
+        touch(folderA + "Anna.dat");
+        touch(folderA + "Other.dat.new");
+        session().DialogFolder = folderA;
+
+        TBenutzerDialog *dialog = nullptr;
+        // What happens while the question is on the screen; the tree follows it.
+        const auto meanwhile = [&] {
+            if (change == "rename folder")
+                QVERIFY(QDir(m_basis).rename("A", "B"));
+            else if (change == "remove folder")
+                QVERIFY(QDir(folderA).removeRecursively());
+            else if (change == "replace file")
+                QVERIFY(::rename(QFile::encodeName(folderA + "Other.dat.new").constData(),
+                                 QFile::encodeName(folderA + "Anna.dat").constData()) == 0);
+            if (change.endsWith("folder")) {
+                // The tree notices the change by itself; should it be slow, the user clicks the
+                // parent folder, which comes to the same.
+                if (!QTest::qWaitFor([&] { return session().DialogFolder != folderA; }, 3000))
+                    dialog->ShellTree->selectFolder(m_basis);
+                QCOMPARE(session().DialogFolder, m_basis);
+            }
+        };
+        if (action == "delete") {
+            MeldungsfensterAnswers::setNext({6, 2});
+            MeldungsfensterAnswers::setWhileAsked([&](const QString &text) {
+                if (text.startsWith("Soll der Benutzer"))
+                    meanwhile();
+            });
+        } else {
+            MeldungsfensterAnswers::setNext({2});
+            DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), 1, [&](QDialog &entry) {
+                meanwhile();
+                static_cast<TTextEingabeDialog &>(entry).NameEdit->setText("Bob");
+            });
+        }
+        showDialog([&](TBenutzerDialog &d) {
+            dialog = &d;
+            if (action == "delete") {
+                d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+                QTest::keyClick(d.windowHandle(), Qt::Key_F12);
+            } else {
+                d.NeuUserButtonClick();
+            }
+            d.done(2);
+        });
+        QFile::remove(m_basis + "A/Other.dat.new");
+        QFile::remove(m_basis + "B/Other.dat.new");
+        QStringList found;
+        QDirIterator it(m_basis, {"*.dat"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(m_basis).relativeFilePath(it.next());
+        QCOMPARE(sorted(found), files);
+        QStringList expected = messages;
+        expected.replaceInStrings("%1", QDir::toNativeSeparators(m_basis));
+        QCOMPARE(MeldungsfensterAnswers::askedTexts(), expected);
     }
 
     void deleteWithEmptyListAsksNothing()
