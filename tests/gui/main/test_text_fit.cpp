@@ -367,6 +367,33 @@ private slots:
                 << "/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Tavok_Statistik_2026-12-15_14-07.pdf" << false << 6;
             QTest::addRow("print file %s", l) << language << "TGesamtstatistikDialog"
                                               << "Die Druckdatenbank kann nicht generiert werden!" << "" << false << 4;
+            QTest::addRow("print file busy %s", l)
+                << language << "TGesamtstatistikDialog"
+                << "Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen Sie es "
+                   "gleich noch einmal."
+                << "" << false << 4;
+            QTest::addRow("file cannot be read %s", l)
+                << language << "TGesamtstatistikDialog" << "Die Datei \"%1\" kann nicht gelesen werden."
+                << "/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag/" + LongUserName + ".dat" << false
+                << 6;
+            QTest::addRow("user no longer there %s", l)
+                << language << "TBenutzerDialog" << "Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden."
+                << LongUserName + "|/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag" << false << 6;
+            QTest::addRow("user file in use %s", l)
+                << language << "TBenutzerDialog"
+                << "Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts "
+                   "geändert; bitte versuchen Sie es gleich noch einmal."
+                << "" << false << 6;
+            QTest::addRow("run not saved, file in use %s", l)
+                << language << "ExerciseFlowController"
+                << "Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen "
+                   "Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut."
+                << "" << false << 6;
+            QTest::addRow("unsaved run, save it %s", l)
+                << language << "ExerciseFlowController"
+                << "Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei \"%1\" gespeichert "
+                   "werden?"
+                << LongUserName << true << 6;
         }
     }
 
@@ -383,8 +410,11 @@ private slots:
         QString message = QCoreApplication::translate(context.toLatin1().constData(), text.toUtf8().constData());
         if (language == English)
             QVERIFY2(message != text, qPrintable(QStringLiteral("no English text for: ") + text));
-        if (!argument.isEmpty())
-            message = message.arg(argument);
+        // Several arguments stand apart by '|'.
+        if (!argument.isEmpty()) {
+            for (const QString &part : argument.split(QLatin1Char('|')))
+                message = message.arg(part);
+        }
 
         TMeldungDialog &box = meldungDialog();
         box.prepare(message, QStringLiteral("Hinweis"), yesNo, true, lineCount);
