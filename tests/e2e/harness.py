@@ -22,6 +22,13 @@ import traceback
 BIN_DIR = os.environ.get("TAVOK_BIN_DIR") or os.path.join(os.path.dirname(__file__), "..", "..", "build", "bin")
 
 
+
+def docs_picture(t, name):
+    """Where a test puts a picture for docs/: docs/ itself with TAVOK_UPDATE_DOCS set, else the
+    test's own folder, so that a test run leaves the checkout as it was."""
+    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+    return os.path.join(docs if os.environ.get("TAVOK_UPDATE_DOCS") else t.tmp, name)
+
 class Display:
     """One Xvfb server on a free display number."""
 

@@ -5,12 +5,11 @@ the 20 trials. No joystick is attached: the hint names only the space bar."""
 import os
 import time
 
-from harness import Tavok, run_tests, wait_for
+from harness import Tavok, docs_picture, run_tests, wait_for
 from run_screen import (RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, shown_texts,
                         wait_for_event)
 from test_figures import close_with
 
-DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
 
 GERMAN_1_1 = ["In der Mitte erscheint eine FARBE.",
@@ -25,7 +24,7 @@ def main_screen(t):
 
 def settings_shot(t, name):
     left, top, width, height = t.window_shown("TParameterDialog")
-    t.settled_screenshot(os.path.join(DOCS, name), crop=(left, top, width, height))
+    t.settled_screenshot(docs_picture(t, name), crop=(left, top, width, height))
 
 
 def test_21_trials_corrected_then_instructions_and_a_run_of_20():
@@ -50,7 +49,7 @@ def test_21_trials_corrected_then_instructions_and_a_run_of_20():
         t.window_shown("TBeschreibungDialog")
         assert shown_texts(t, "TBeschreibungDialog", "label1")[-1] == GERMAN_1_1
         assert shown_texts(t, "TBeschreibungDialog", "label2")[-1] == ["Starten Sie über die Leertaste"]
-        t.settled_screenshot(os.path.join(DOCS, "instruction-screen-de.png"))
+        t.settled_screenshot(docs_picture(t, "instruction-screen-de.png"))
         # Keys other than Space leave it open: the run starts with the pause after Space, not
         # after any of them (keys are handled in the order they are sent).
         maps = t.window_count("THaupt")
@@ -94,7 +93,7 @@ def test_english_instructions_and_escape_back_to_the_main_screen():
         t.window_shown("TBeschreibungDialog")
         assert shown_texts(t, "TBeschreibungDialog", "label1")[-1] == ENGLISH_2_3
         assert shown_texts(t, "TBeschreibungDialog", "label2")[-1] == ["Press the space bar to start"]
-        t.settled_screenshot(os.path.join(DOCS, "instruction-screen-en.png"))
+        t.settled_screenshot(docs_picture(t, "instruction-screen-en.png"))
         maps = t.window_count("THaupt")
         t.key("Escape")
         # Back on the main screen, no run: a second Escape ends the program.

@@ -4,10 +4,9 @@ import os
 import re
 import time
 
-from harness import Tavok, run_tests, wait_for
+from harness import Tavok, docs_picture, run_tests, wait_for
 
 LOG = {"QT_LOGGING_RULES": "tavok.startup.info=true"}
-DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 
 
 def startup_log(t, key):
@@ -169,7 +168,7 @@ def test_screenshots_for_the_readme():
             t.window("Valdorn")
             wait_for(lambda: "captions:" in t.stderr(), what="first show")
             wait_for(lambda: t.pixel(512, 384) != (0, 0, 0), what="the main screen painted")
-            t.screenshot(os.path.join(DOCS, name), crop=(0, 0, 1024, 768))
+            t.screenshot(docs_picture(t, name), crop=(0, 0, 1024, 768))
             t.key("Escape")
             t.wait_exit(5)
 
