@@ -209,9 +209,13 @@ private slots:
             if (::geteuid() == 0) {
                 if (QStandardPaths::findExecutable(QStringLiteral("runuser"), {"/usr/sbin", "/sbin", "/usr/bin"}).isEmpty())
                     QSKIP("no runuser to run the reader as another user");
-                args = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                                   qEnvironmentVariable("TAVOK_BIN_DIR") + QStringLiteral("/tavok-stats")}
-                       + args;
+                // The program is copied beside the file: the build folder may lie where that user
+                // cannot enter.
+                const QString program = open.filePath(QStringLiteral("tavok-stats"));
+                QVERIFY(QFile::copy(qEnvironmentVariable("TAVOK_BIN_DIR") + QStringLiteral("/tavok-stats"), program));
+                QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                           | QFileDevice::ReadOther | QFileDevice::ExeOther));
+                args = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), program} + args;
             }
         } else {
             // The memory of a process at address 0: the file opens, and every read of it fails.
