@@ -60,5 +60,14 @@ QImage splashImage(const QByteArray &bytes)
         return {};
     if (bitmap && !bitmapRowsPresent(bytes, size))
         return {};
-    return reader.read();
+    // Some decoders make a picture of another size than the header named (a GIF's first frame
+    // against its screen): while this one reads, no decoder may take more than the largest
+    // splash picture needs, and the picture read is measured again.
+    const int allocationLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(SplashMaxSide * SplashMaxSide * 4 / (1024 * 1024) + 1);
+    QImage image = reader.read();
+    QImageReader::setAllocationLimit(allocationLimit);
+    if (image.width() > SplashMaxSide || image.height() > SplashMaxSide)
+        return {};
+    return image;
 }

@@ -29,6 +29,11 @@ private slots:
         QTest::newRow("a few bytes naming a huge picture") << "DATA" << "splash.bmp"
                                                            << QByteArray("fixture:splash/names_a_huge_picture.bmp")
                                                            << QSize(515, 302) << false;
+        // A picture in another format whose header names one size and whose decoder then makes
+        // a larger one (here a GIF whose header says 1024 x 0 and which reads as 1024 x 32768).
+        QTest::newRow("larger when read than named") << "DATA" << "splash.bmp"
+                                                      << QByteArray("fixture:splash/grows_when_read.gif")
+                                                      << QSize(515, 302) << false;
         // The file names its true length, but the pixel rows end halfway.
         QTest::newRow("rows missing") << "DATA" << "splash.bmp" << QByteArray("rows missing") << QSize(515, 302) << false;
     }
