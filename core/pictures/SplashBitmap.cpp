@@ -60,9 +60,9 @@ QImage splashImage(const QByteArray &bytes)
         return {};
     if (bitmap && !bitmapRowsPresent(bytes, size))
         return {};
-    // Some decoders make a picture of another size than the header named (a GIF's first frame
-    // against its screen): while this one reads, no decoder may take more than the largest
-    // splash picture needs, and the picture read is measured again.
+    // Some decoders make a picture of another size than their header named (a GIF that says
+    // 1024 x 0 reads as 1024 x 32768): while this one reads, no decoder may take more than the
+    // largest splash picture needs at 32 bits a pixel, and the picture read is measured again.
     const int allocationLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(SplashMaxSide * SplashMaxSide * 4 / (1024 * 1024) + 1);
     QImage image = reader.read();
