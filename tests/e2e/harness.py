@@ -141,7 +141,66 @@ class Desktop(Display):
             self.tmp = None
 
 
-class Tavok:
+class ProgramRun:
+    """The program's process and what it logs: the parts the X11 and the Wayland harness share.
+    A subclass sets binary, args, env, tmp, stdout_path, stderr_path and proc."""
+
+    def command_prefix(self):
+        """What the program's command line starts with (the Wayland harness runs it as another user)."""
+        return []
+
+    # --- process -------------------------------------------------------------------------
+    def start(self, extra_args=None):
+        args = self.args if extra_args is None else list(extra_args)
+        self.proc = subprocess.Popen(self.command_prefix() + [self.binary] + args, env=self.env, cwd=self.tmp,
+                                     stdout=open(self.stdout_path, "wb"), stderr=open(self.stderr_path, "wb"))
+        return self.proc
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stdout(self):
+        with open(self.stdout_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def stderr(self):
+        with open(self.stderr_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    # --- window map (tavok.ui) -----------------------------------------------------------
+    def ui_lines(self):
+        """Every window-map line logged so far, split into words after "tavok.ui:"."""
+        out = []
+        for line in self.stderr().splitlines():
+            if line.startswith("tavok.ui: "):
+                out.append(line[len("tavok.ui: "):].split())
+        return out
+
+    def window_shown(self, name, timeout=15, after=0):
+        """Waits until window `name` has logged its map (more than `after` times in all) and
+        returns its last (left, top, width, height); fails at once when the program has ended
+        without it."""
+        def find():
+            rows = [r for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name]
+            if len(rows) > after:
+                return tuple(int(v) for v in rows[-1][2:])
+            if self.proc is not None and self.proc.poll() is not None:
+                raise AssertionError(f"Tavok ended with {self.proc.returncode}\n" + self.stderr())
+            return None
+        return wait_for(find, timeout, what=f"window {name} shown")
+
+    def window_count(self, name):
+        """How often window `name` has logged its map so far."""
+        return sum(1 for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name)
+
+
+class Tavok(ProgramRun):
     """The real program. `copy_program=True` runs a private copy of the binary and its DATA
     folder (self.program_dir) that the test may change before start()."""
 
@@ -190,35 +249,12 @@ class Tavok:
             self.start()
 
     # --- process -------------------------------------------------------------------------
-    def start(self, extra_args=None):
-        args = self.args if extra_args is None else list(extra_args)
-        self.proc = subprocess.Popen([self.binary] + args, env=self.env, cwd=self.tmp,
-                                     stdout=open(self.stdout_path, "wb"), stderr=open(self.stderr_path, "wb"))
-        return self.proc
-
     def start_another(self, args=None):
         """A second copy on the same display, HOME and TMPDIR."""
         proc = subprocess.Popen([self.binary] + (self.args if args is None else list(args)), env=self.env,
                                 cwd=self.tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.others.append(proc)
         return proc
-
-    def running(self):
-        return self.proc is not None and self.proc.poll() is None
-
-    def wait_exit(self, timeout=10):
-        try:
-            return self.proc.wait(timeout)
-        except subprocess.TimeoutExpired:
-            return None
-
-    def stdout(self):
-        with open(self.stdout_path, "rb") as f:
-            return f.read().decode("utf-8", "replace")
-
-    def stderr(self):
-        with open(self.stderr_path, "rb") as f:
-            return f.read().decode("utf-8", "replace")
 
     # --- X -------------------------------------------------------------------------------
     def x(self, *cmd, check=True):
@@ -387,28 +423,6 @@ class Tavok:
         return self.window_shown("THaupt", timeout)
 
     # --- window map (tavok.ui) -----------------------------------------------------------
-    def ui_lines(self):
-        """Every window-map line logged so far, split into words after "tavok.ui:"."""
-        out = []
-        for line in self.stderr().splitlines():
-            if line.startswith("tavok.ui: "):
-                out.append(line[len("tavok.ui: "):].split())
-        return out
-
-    def window_shown(self, name, timeout=15, after=0):
-        """Waits until window `name` has logged its map (more than `after` times in all) and
-        returns its last (left, top, width, height)."""
-        def find():
-            rows = [r for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name]
-            if len(rows) > after:
-                return tuple(int(v) for v in rows[-1][2:])
-            return None
-        return wait_for(find, timeout, what=f"window {name} shown")
-
-    def window_count(self, name):
-        """How often window `name` has logged its map so far."""
-        return sum(1 for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name)
-
     def control(self, window, name, timeout=15):
         """(x, y) screen centre of a control from the window's last logged map."""
         def find():

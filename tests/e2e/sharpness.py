@@ -74,3 +74,12 @@ def middle_picture_shares(shot, picture, scale, area_origin, folder):
     sharp_share, at = best_share(shot, sharp, expected, folder)
     plain_share, _ = best_share(shot, plain, at, folder, search=1)
     return sharp_share, plain_share
+
+
+def assert_middle_picture_sharp(shot, picture, scale, area_origin, folder):
+    """The middle picture of the screenshot is the drawing at the shown size but for a few edge
+    pixels, and not the enlarged 1:1 picture, which differs along every edge and every letter."""
+    sharp, plain = middle_picture_shares(shot, picture, scale, area_origin, folder)
+    print(f"  middle picture {picture} at scale {scale:g}: {sharp:.2%} of its pixels differ from the "
+          f"drawing at that size, {plain:.2%} from the enlarged 1:1 picture")
+    assert sharp < 0.01 < plain, (sharp, plain)

@@ -10,7 +10,7 @@ from harness import Desktop, Tavok, run_tests, wait_for
 from keyboard_road import (back_on, focus_lines, focused, main_screen_keys, press_and_follow, run_of_four,
                            save_to_new_user, shown_with_keyboard, stats_list, tab_to)
 from run_screen import RUN_LOG, wait_for_event
-from sharpness import middle_picture_shares
+from sharpness import assert_middle_picture_sharp
 
 
 def open_and_close(t, control, dialog, inside=(), close="Escape"):
@@ -31,18 +31,13 @@ def details_and_graph(t):
     # The list holds the run; Tab leads to Details, Space opens the run's figures.
     assert focused(t) == "StatistikListBox", focus_lines(t)[-3:]
     t.key("Down")
-    tab_to(t, "DetailButton")
-    before = t.window_count("TEinzelstatistikDialog")
-    t.key("space")
-    shown_with_keyboard(t, "TEinzelstatistikDialog", after=before)
-    t.key("Escape")
-    shown_with_keyboard(t, "TGesamtstatistikDialog", after=0)
-    tab_to(t, "Graphbutton")
-    before = t.window_count("TFilterDialog")
-    t.key("space")
-    shown_with_keyboard(t, "TFilterDialog", after=before)
-    t.key("Escape")
-    shown_with_keyboard(t, "TGesamtstatistikDialog", after=0)
+    for button, dialog in (("DetailButton", "TEinzelstatistikDialog"), ("Graphbutton", "TFilterDialog")):
+        tab_to(t, button)
+        before = t.window_count(dialog)
+        t.key("space")
+        shown_with_keyboard(t, dialog, after=before)
+        t.key("Escape")
+        shown_with_keyboard(t, "TGesamtstatistikDialog", after=0)
 
 
 def test_the_road_with_the_keyboard_alone_on_a_desktop():
@@ -89,10 +84,7 @@ def test_pictures_drawn_for_a_3840_by_2160_screen():
         shown = wait_for_event(t, "stimulus painted", 1)
         shot = t.screenshot(os.path.join(t.tmp, "dense.png"))
         assert wait_for_event(t, "stimulus painted", 1) and "phase end trial=1 phase=Stimulus" not in t.stderr()
-        sharp, plain = middle_picture_shares(shot, shown["picture"], scale, (left, top), t.tmp)
-        print(f"  middle picture {shown['picture']} at scale {scale:g}: {sharp:.2%} of its pixels differ from the "
-              f"drawing at that size, {plain:.2%} from the enlarged 1:1 picture")
-        assert sharp < 0.01 < plain, (sharp, plain)
+        assert_middle_picture_sharp(shot, shown["picture"], scale, (left, top), t.tmp)
         t.key("Escape")
 
 

@@ -102,6 +102,18 @@ def run(t, group, choices, numbers, trials):
     return finished_runs(t.stderr())[-1], maps
 
 
+def run_and_decline_saving(t):
+    """A run of four trials with no user open, and Nein when Tavok asks to save it on the way
+    back to the main screen."""
+    question = next_box(t)
+    _, maps = run(t, 1, [], {"Durchspin": 4}, 4)
+    t.key("Escape")
+    question()
+    t.click_control("TMeldungDialog", "neinbutton")
+    assert t.wait_no_window("info", 5), "the question is still open after Nein"
+    back_on_main_screen(t, maps)
+
+
 def test_the_whole_road_twice_with_a_user_then_without():
     today = time.strftime("%d.%m.%Y")
     with Tavok(["win"], env=RUN_LOG) as t:
@@ -139,13 +151,7 @@ def test_the_whole_road_twice_with_a_user_then_without():
         # The same road after a new start: no user is open.
         t.start()
         t.main_screen_ready()
-        question = next_box(t)
-        third, maps = run(t, 1, [], {"Durchspin": 4}, 4)
-        t.key("Escape")
-        question()
-        t.click_control("TMeldungDialog", "neinbutton")
-        assert t.wait_no_window("info", 5), "the question is still open after Nein"
-        back_on_main_screen(t, maps)
+        run_and_decline_saving(t)
         assert open(user_file, "rb").read() == saved
 
         # The single-run statistics button: the figures, the question again; Yes, Anna, Öffnen.
@@ -202,13 +208,7 @@ def test_an_unsaved_run_is_offered_and_a_new_user_is_the_one_opened():
     with Tavok(["win"], env=RUN_LOG) as t:
         t.main_screen_ready()
         # A run without a user; its saving is declined.
-        question = next_box(t)
-        _, maps = run(t, 1, [], {"Durchspin": 4}, 4)
-        t.key("Escape")
-        question()
-        t.click_control("TMeldungDialog", "neinbutton")
-        assert t.wait_no_window("info", 5), "the question is still open after Nein"
-        back_on_main_screen(t, maps)
+        run_and_decline_saving(t)
 
         # Anna is made and opened: the unsaved run is offered to her file; Ja appends it.
         anna = make_user(t, "Praxis", "Anna", close_opened=False)

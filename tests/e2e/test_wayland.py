@@ -13,7 +13,7 @@ from harness import run_tests, wait_for
 from keyboard_road import (back_on, focus_lines, main_screen_keys, run_of_four, save_to_new_user,
                            shown_with_keyboard, stats_list)
 from run_screen import timing_events, wait_for_event
-from sharpness import middle_picture_shares
+from sharpness import assert_middle_picture_sharp
 from wayland import WaylandTavok, as_user
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
@@ -98,12 +98,7 @@ def test_pictures_drawn_for_an_output_of_scale_2():
         time.sleep(0.3)
         shot = t.screenshot(os.path.join(t.tmp, "dense.png"))
         scale = 2.0
-        sharp, plain = middle_picture_shares(shot, shown["picture"], scale, (0, 0), t.tmp)
-        # The drawing at the shown size matches but for a few edge pixels; the enlarged 1:1
-        # picture differs along every edge and every letter.
-        print(f"  middle picture {shown['picture']} at scale {scale:g}: {sharp:.2%} of its pixels differ from the "
-              f"drawing at that size, {plain:.2%} from the enlarged 1:1 picture")
-        assert sharp < 0.01 < plain, (sharp, plain)
+        assert_middle_picture_sharp(shot, shown["picture"], scale, (0, 0), t.tmp)
         t.key("Escape")
 
 

@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from harness import BIN_DIR, wait_for
+from harness import BIN_DIR, ProgramRun, wait_for
 
 NOBODY = 65534
 
@@ -44,7 +44,7 @@ def give_to_user(path):
             os.chown(name, NOBODY, NOBODY)
 
 
-class WaylandTavok:
+class WaylandTavok(ProgramRun):
     """sway on a headless output and Tavok on it. `output` is the output's size, `scale` its
     scale (2 for a dense screen); `env` is added to Tavok's environment."""
 
@@ -114,24 +114,8 @@ class WaylandTavok:
             return f.read().decode("utf-8", "replace")
 
     # --- process -------------------------------------------------------------------------
-    def start(self, extra_args=None):
-        args = self.args if extra_args is None else list(extra_args)
-        self.proc = subprocess.Popen(as_user() + [self.binary] + args, env=self.env, cwd=self.tmp,
-                                     stdout=open(self.stdout_path, "wb"), stderr=open(self.stderr_path, "wb"))
-        return self.proc
-
-    def running(self):
-        return self.proc is not None and self.proc.poll() is None
-
-    def wait_exit(self, timeout=10):
-        try:
-            return self.proc.wait(timeout)
-        except subprocess.TimeoutExpired:
-            return None
-
-    def stderr(self):
-        with open(self.stderr_path, "rb") as f:
-            return f.read().decode("utf-8", "replace")
+    def command_prefix(self):
+        return as_user()
 
     def run_as_user(self, *cmd, env=None, check=True):
         r = subprocess.run(as_user() + list(cmd), env=dict(self.base_env, WAYLAND_DISPLAY=self.socket, **(env or {})),
@@ -187,27 +171,6 @@ class WaylandTavok:
         self.run_as_user("grim", inside)
         shutil.copyfile(inside, path)
         return path
-
-    # --- window map (tavok.ui), as the X11 harness reads it ------------------------------
-    def ui_lines(self):
-        out = []
-        for line in self.stderr().splitlines():
-            if line.startswith("tavok.ui: "):
-                out.append(line[len("tavok.ui: "):].split())
-        return out
-
-    def window_shown(self, name, timeout=15, after=0):
-        def find():
-            if self.proc is not None and self.proc.poll() is not None:
-                raise AssertionError(f"Tavok ended with {self.proc.returncode}\n" + self.stderr())
-            rows = [r for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name]
-            if len(rows) > after:
-                return tuple(int(v) for v in rows[-1][2:])
-            return None
-        return wait_for(find, timeout, what=f"window {name} shown")
-
-    def window_count(self, name):
-        return sum(1 for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name)
 
     # --- cleanup -------------------------------------------------------------------------
     def close(self):

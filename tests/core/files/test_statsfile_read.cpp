@@ -37,32 +37,14 @@ void resetState()
 }
 
 // Hands out its bytes at most `step` at a time, as a pipe or a slow share does, so that line
-// ends fall across the boundary of two reads.
-class TrickleDevice : public QIODevice {
+// ends fall across the boundary of two reads; once `failAt` bytes are out (never, with -1), fails
+// as a broken disk or share does.
+class PieceDevice : public QIODevice {
 public:
-    TrickleDevice(QByteArray bytes, qint64 step) : m_bytes(std::move(bytes)), m_step(step) {}
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
+    PieceDevice(QByteArray bytes, qint64 step, qint64 failAt = -1)
+        : m_bytes(std::move(bytes)), m_step(step), m_failAt(failAt < 0 ? m_bytes.size() + 1 : failAt)
     {
-        const qint64 n = std::min({maxSize, m_step, qint64(m_bytes.size()) - m_pos});
-        std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
     }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_step;
-    qint64 m_pos = 0;
-};
-
-// Hands out the first `failAt` bytes, then fails as a broken disk or share does.
-class FailingDevice : public QIODevice {
-public:
-    FailingDevice(QByteArray bytes, qint64 failAt) : m_bytes(std::move(bytes)), m_failAt(failAt) {}
     bool isSequential() const override { return true; }
 
 protected:
@@ -72,7 +54,7 @@ protected:
             setErrorString(QStringLiteral("Input/output error"));
             return -1;
         }
-        const qint64 n = std::min({maxSize, m_failAt - m_pos, qint64(m_bytes.size()) - m_pos});
+        const qint64 n = std::min({maxSize, m_step, m_failAt - m_pos, qint64(m_bytes.size()) - m_pos});
         std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
         m_pos += n;
         return n;
@@ -81,6 +63,7 @@ protected:
 
 private:
     QByteArray m_bytes;
+    qint64 m_step;
     qint64 m_failAt;
     qint64 m_pos = 0;
 };
@@ -351,7 +334,7 @@ private slots:
     {
         QFETCH(int, failAt);
         const QByteArray content = fixture("example_block.dat").repeated(3);
-        FailingDevice device(content, failAt);
+        PieceDevice device(content, content.size(), failAt);
         QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         RunResult previous;
         previous.prtkey = QStringLiteral("T-999");
@@ -364,7 +347,7 @@ private slots:
         QCOMPARE(read.lastRun, previous);
 
         // Block mode stops at its block: only a failure before it counts.
-        FailingDevice blockDevice(content, failAt);
+        PieceDevice blockDevice(content, content.size(), failAt);
         QVERIFY(blockDevice.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         const RunBlocksRead block = readRunBlocks(blockDevice, 3, false, Today, makeWordTables(), nullptr, previous);
         QCOMPARE(block.status, failAt < content.size() ? RunFileStatus::Unreadable : RunFileStatus::Read);
@@ -398,7 +381,7 @@ private slots:
         readRunBlocks(whole, 0, false, Today, makeWordTables(), &expected);
         QCOMPARE(expected.lines.size(), 8);
 
-        TrickleDevice pieces(QByteArray(original).replace("\r\n", lineEnd), step);
+        PieceDevice pieces(QByteArray(original).replace("\r\n", lineEnd), step);
         QVERIFY(pieces.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         StringListSink list;
         const RunBlocksRead read = readRunBlocks(pieces, 0, false, Today, makeWordTables(), &list);
