@@ -195,9 +195,13 @@ void PictureButton::paintEvent(QPaintEvent *)
         const QRect textRect = isDown() ? rect().translated(1, 1) : rect();
         p.drawText(textRect, Qt::AlignCenter, text());
     }
-    // A button that a click focuses too shows its focus always; one that only Tab reaches
-    // shows it once the keyboard has moved the focus in its window.
-    const bool ringShown = focusPolicy() == Qt::StrongFocus || window()->testAttribute(Qt::WA_KeyboardFocusChange);
-    if (hasFocus() && focusPolicy() != Qt::NoFocus && ringShown)
+    if (showsFocusRing())
         drawFocusRing(p, rect());
+}
+
+bool PictureButton::showsFocusRing() const
+{
+    if (!hasFocus() || focusPolicy() == Qt::NoFocus)
+        return false;
+    return focusPolicy() == Qt::StrongFocus || window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
