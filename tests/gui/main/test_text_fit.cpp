@@ -275,6 +275,34 @@ private slots:
         QCOMPARE(problems.size(), reported);
     }
 
+    // A text on a band of colour of its own (a heading on its colour's patch) that reaches the
+    // band's edge is reported; two pixels off the edge it is not.
+    void bandEdge_data()
+    {
+        QTest::addColumn<int>("indent");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("at the edge") << 0 << 1;
+        QTest::newRow("off the edge") << 2 << 0;
+    }
+    void bandEdge()
+    {
+        QFETCH(int, indent);
+        QFETCH(int, reported);
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        auto *heading = new QLabel(QStringLiteral("Grün"), &window);
+        heading->setGeometry(10, 10, 80, 20);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        heading->setAutoFillBackground(true);
+        heading->setIndent(indent);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList problems = TextFit::misfits(&window);
+        if (problems.size() != reported)
+            allFit(problems);
+        QCOMPARE(problems.size(), reported);
+    }
+
     void windows_data()
     {
         QTest::addColumn<QString>("window");
