@@ -201,7 +201,11 @@ void PictureButton::paintEvent(QPaintEvent *)
 
 bool PictureButton::showsFocusRing() const
 {
-    if (!hasFocus() || focusPolicy() == Qt::NoFocus)
-        return false;
-    return focusPolicy() == Qt::StrongFocus || window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    if (focusPolicy() == Qt::StrongFocus)
+        return hasFocus();
+    // A dialog's button keeps its ring while its window holds the keyboard's place on it, even
+    // when the window system takes the window's active state away for a moment (a Wayland
+    // compositor may, while keys still come to it).
+    return focusPolicy() != Qt::NoFocus && window()->focusWidget() == this
+           && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }

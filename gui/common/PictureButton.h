@@ -33,7 +33,8 @@ public:
 
     // True while the button has the focus and shows its ring: a button that a click focuses
     // too shows it always, one that only Tab reaches once the keyboard has moved the focus in
-    // its window. Enter then presses this button, not the window's own choice.
+    // its window (and for as long as its window keeps the focus there, active or not). Enter
+    // then presses this button, not the window's own choice.
     bool showsFocusRing() const;
 
     QSize sizeHint() const override;

@@ -150,17 +150,22 @@ inline void checkLabel(Collector &c, const QLabel *label)
     }
     const qsizetype before = c.problems.size();
     c.line(label, QString(), text, label->font(), box.width(), box.height());
-    // A label that fills its own band of colour keeps its text off the band's edges.
-    if (label->autoFillBackground() && c.problems.size() == before) {
-        const QRect band = label->contentsRect();
+    // A label that fills a band of a colour of its own (another than what it stands on) keeps
+    // its text off the band's edges.
+    const QColor bandColour = label->palette().color(label->backgroundRole());
+    const QWidget *under = label->parentWidget();
+    const bool band = label->autoFillBackground() && under
+                      && under->palette().color(under->backgroundRole()) != bandColour;
+    if (band && c.problems.size() == before) {
+        const QRect area = label->contentsRect();
         // The indent lies on the side the text is aligned to.
-        QRect at = band.adjusted(label->margin(), 0, -label->margin(), 0);
+        QRect at = area.adjusted(label->margin(), 0, -label->margin(), 0);
         if (label->indent() > 0 && (label->alignment() & Qt::AlignRight))
             at.setRight(at.right() - label->indent());
         else if (label->indent() > 0 && (label->alignment() & Qt::AlignLeft))
             at.setLeft(at.left() + label->indent());
         const QRect ink = fm.boundingRect(at, int(label->alignment()), text);
-        const int gap = std::min(ink.left() - band.left(), band.right() - ink.right());
+        const int gap = std::min(ink.left() - area.left(), area.right() - ink.right());
         if (gap < BandEdge)
             c.add(label, QString(), text, QStringLiteral("%1 px from the edge of its band").arg(gap), label->font());
     }

@@ -109,12 +109,12 @@ private slots:
         QVERIFY(!d.Joycheck->isEnabled());
         const QColor box = d.Label1->palette().color(QPalette::Window);
         const QRect check(d.Joycheck->mapTo(&d, QPoint()), d.Joycheck->size());
-        // Right of the text, and the rows above and below the text's line, inside the box.
+        // Right of the text, over the check box's whole height.
         QList<QPoint> background;
-        for (int x = check.right() - 20; x <= check.right(); ++x)
-            background << QPoint(x, check.center().y());
-        for (int x = check.left(); x <= check.right(); ++x)
-            background << QPoint(x, check.top()) << QPoint(x, check.bottom());
+        for (int x = check.right() - 20; x <= check.right(); ++x) {
+            for (int y = check.top(); y <= check.bottom(); ++y)
+                background << QPoint(x, y);
+        }
         QStringList off;
         for (const QPoint &p : background) {
             if (shot.pixelColor(p) != box)

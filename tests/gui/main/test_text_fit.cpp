@@ -293,6 +293,9 @@ private slots:
         auto *heading = new QLabel(QStringLiteral("Grün"), &window);
         heading->setGeometry(10, 10, 80, 20);
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette patch = heading->palette();
+        patch.setColor(QPalette::Window, QColor(0x20, 0xA0, 0x40));
+        heading->setPalette(patch);
         heading->setAutoFillBackground(true);
         heading->setIndent(indent);
         window.show();
