@@ -85,7 +85,7 @@ private slots:
 
     // Without a joystick the check box is greyed: its label stands on the light box like the
     // rest of it, with no band of another colour beside or behind its text. With
-    // TAVOK_UPDATE_DOCS set, the picture goes into docs/.
+    // TAVOK_UPDATE_DOCS set, the English picture goes into docs/.
     void disabledLabelOnTheBox_data()
     {
         QTest::addColumn<int>("language");
@@ -122,8 +122,8 @@ private slots:
         }
         QVERIFY2(off.isEmpty(), qPrintable(off.mid(0, 5).join(u' ')));
         const QString docs = qEnvironmentVariable("TAVOK_TEST_DATA") + QStringLiteral("/../docs/");
-        if (qEnvironmentVariableIsSet("TAVOK_UPDATE_DOCS"))
-            QVERIFY(shot.save(docs + (language == German ? "options-dialog-de.png" : "options-dialog-en.png")));
+        if (qEnvironmentVariableIsSet("TAVOK_UPDATE_DOCS") && language == English)
+            QVERIFY(shot.save(docs + QStringLiteral("options-dialog-en.png")));
     }
 
     void steps_data()
