@@ -31,9 +31,9 @@ void lowerThisThreadsPriority()
 #endif
 }
 
-// Two workers decode ahead, one thread each: one the pictures the next window needs, at the
-// ordinary priority; the other the rest, at the lowest (it uses what the machine has to spare
-// and never slows the user-interface thread). The user-interface thread decodes for itself
+// Two workers decode ahead, one thread each: one the few pictures the next window needs, at
+// the ordinary priority; the other every picture, at the lowest (it uses what the machine has
+// to spare and never slows the user-interface thread). The user-interface thread decodes for itself
 // any picture it needs before a worker took it, and waits for one a worker is making.
 QThreadPool &decoders(bool needed)
 {
@@ -117,22 +117,16 @@ struct BitmapList::Store {
         return decodedCount == images.size();
     }
 
-    // Every picture, those of `first` before the rest.
-    void decodeAll(const QList<int> &first)
+    // The pictures of `wanted` (every picture when empty), in that order.
+    void decode(const QList<int> &wanted)
     {
-        QList<int> order;
-        for (int i : first) {
-            if (i >= 0 && i < images.size())
-                order.append(i);
-        }
-        for (int i = 0; i < images.size(); ++i) {
-            if (!order.contains(i))
-                order.append(i);
-        }
-        for (int i : order) {
+        const qsizetype count = wanted.isEmpty() ? images.size() : wanted.size();
+        for (qsizetype k = 0; k < count; ++k) {
             if (abandoned.load(std::memory_order_relaxed) || decodersStopped.load(std::memory_order_relaxed))
                 return;
-            image(i);
+            const int i = wanted.isEmpty() ? int(k) : wanted.at(k);
+            if (i >= 0 && i < images.size())
+                image(i);
         }
     }
 };
@@ -209,12 +203,14 @@ void BitmapList::setDrawn(BmlFile::Index index, std::function<QImage(int)> draw)
     m_store->draw = std::move(draw);
 }
 
-void BitmapList::decodeInBackground(const QList<int> &first, bool needed)
+void BitmapList::decodeInBackground(const QList<int> &needed)
 {
     if (m_store->complete())
         return;
     std::shared_ptr<Store> store = m_store;
-    decoders(needed).start([store, first] { store->decodeAll(first); });
+    if (!needed.isEmpty())
+        decoders(true).start([store, needed] { store->decode(needed); });
+    decoders(false).start([store] { store->decode({}); });
 }
 
 bool BitmapList::allDecoded() const

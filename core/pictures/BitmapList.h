@@ -40,10 +40,10 @@ public:
     // this thread or the worker, so it must be safe to call from either.
     void setDrawn(BmlFile::Index index, std::function<QImage(int)> draw);
 
-    // Decodes every picture not decoded yet on a worker thread, those of `first` first, and
-    // returns at once. A list the next window needs (`needed`) is decoded at the ordinary
-    // priority, any other at the lowest.
-    void decodeInBackground(const QList<int> &first = {}, bool needed = false);
+    // Decodes every picture not decoded yet on a worker thread at the lowest priority and
+    // returns at once; the pictures of `needed` (those the next window shows) meanwhile on
+    // another worker at the ordinary priority, in that order.
+    void decodeInBackground(const QList<int> &needed = {});
     // True when every picture is decoded (or failed to decode).
     bool allDecoded() const;
     // Waits until every picture is decoded, decoding on this thread what the worker

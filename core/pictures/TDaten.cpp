@@ -59,8 +59,7 @@ bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool en
         using namespace SchemeItems;
         SchemeBMPliste.decodeInBackground({MainBackground, Group1Rest, Group2Rest, Logo, SmallButtonRest,
                                            UserButtonRest, MainTopEdge, MainBottomEdge, MainLeftEdge, MainRightEdge,
-                                           MainTopLeft, MainTopRight, MainBottomLeft, MainBottomRight},
-                                          true);
+                                           MainTopLeft, MainTopRight, MainBottomLeft, MainBottomRight});
     } else {
         HauptBMListe.setEncoded(std::move(haupt));
         SchemeBMPliste.setEncoded(std::move(scheme));

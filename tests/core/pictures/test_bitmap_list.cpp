@@ -144,7 +144,7 @@ void TestBitmapList::aPictureBeingMadeIsWaitedFor()
         QThread::msleep(150);
         return originals.at(item);
     });
-    list.decodeInBackground({2}, true);
+    list.decodeInBackground({2});
     QTRY_COMPARE((*draws)[2].load(), 1);
     QCOMPARE(list.image(2), originals.at(2));
     list.waitDecoded();
