@@ -34,7 +34,8 @@ void lowerThisThreadsPriority()
 // Two workers decode ahead, one thread each: one the few pictures the next window needs, at
 // the ordinary priority; the other every picture, at the lowest (it uses what the machine has
 // to spare and never slows the user-interface thread). The user-interface thread decodes for itself
-// any picture it needs before a worker took it, and waits for one a worker is making.
+// any picture it needs before a worker took it, waits for one the first worker is making, and
+// never for the second.
 QThreadPool &decoders(bool needed)
 {
     static QThreadPool neededPool;
@@ -68,7 +69,10 @@ struct BitmapList::Store {
     QList<BmlFile::Item> items;
     std::function<QImage(int)> draw; // draws a picture instead of decoding it, when set
 
-    enum State : char { Waiting, Making, Made };
+    // Making: being made by a thread that others wait for; MakingAside: by the low-priority
+    // worker, which nobody waits for (it may be starved while the machine is busy): a thread
+    // that needs the picture makes it too, and the first one made is kept.
+    enum State : char { Waiting, Making, MakingAside, Made };
 
     mutable QMutex mutex;
     QWaitCondition made;    // a picture has been made
@@ -80,22 +84,26 @@ struct BitmapList::Store {
     QSize size(int index) const { return {items.at(index).width, items.at(index).height}; }
 
     // The picture, decoded here if nobody has yet; one that another thread is making is
-    // waited for, never made twice.
-    QImage image(int index)
+    // waited for and not made twice, unless the low-priority worker (`aside`) makes it.
+    QImage image(int index, bool aside = false)
     {
         QMutexLocker lock(&mutex);
         while (states.at(index) == Making)
             made.wait(&mutex);
         if (states.at(index) == Made)
             return images.at(index);
-        states[index] = Making;
+        if (aside && states.at(index) == MakingAside)
+            return {};
+        states[index] = aside ? MakingAside : Making;
         lock.unlock();
         QImage fresh = produce(index);
         lock.relock();
-        images[index] = std::move(fresh);
-        states[index] = Made;
-        ++decodedCount;
-        made.wakeAll();
+        if (states.at(index) != Made) {
+            images[index] = std::move(fresh);
+            states[index] = Made;
+            ++decodedCount;
+            made.wakeAll();
+        }
         return images.at(index);
     }
 
@@ -117,8 +125,9 @@ struct BitmapList::Store {
         return decodedCount == images.size();
     }
 
-    // The pictures of `wanted` (every picture when empty), in that order.
-    void decode(const QList<int> &wanted)
+    // The pictures of `wanted` (every picture when empty), in that order; `aside` on the
+    // low-priority worker.
+    void decode(const QList<int> &wanted, bool aside)
     {
         const qsizetype count = wanted.isEmpty() ? images.size() : wanted.size();
         for (qsizetype k = 0; k < count; ++k) {
@@ -126,7 +135,7 @@ struct BitmapList::Store {
                 return;
             const int i = wanted.isEmpty() ? int(k) : wanted.at(k);
             if (i >= 0 && i < images.size())
-                image(i);
+                image(i, aside);
         }
     }
 };
@@ -209,8 +218,8 @@ void BitmapList::decodeInBackground(const QList<int> &needed)
         return;
     std::shared_ptr<Store> store = m_store;
     if (!needed.isEmpty())
-        decoders(true).start([store, needed] { store->decode(needed); });
-    decoders(false).start([store] { store->decode({}); });
+        decoders(true).start([store, needed] { store->decode(needed, false); });
+    decoders(false).start([store] { store->decode({}, true); });
 }
 
 bool BitmapList::allDecoded() const

@@ -133,7 +133,8 @@ void TestBitmapList::damageOnlyDecodingFinds()
     QCOMPARE(list.image(2), pattern(22, 12, 2));
 }
 
-// A picture the worker is drawing when this thread asks for it is waited for, not drawn twice.
+// A picture the worker for the next window is drawing when this thread asks for it is waited
+// for, not drawn twice; what the low-priority worker draws is never waited for.
 void TestBitmapList::aPictureBeingMadeIsWaitedFor()
 {
     const QList<QImage> originals = pictures(4);
@@ -147,9 +148,12 @@ void TestBitmapList::aPictureBeingMadeIsWaitedFor()
     list.decodeInBackground({2});
     QTRY_COMPARE((*draws)[2].load(), 1);
     QCOMPARE(list.image(2), originals.at(2));
+    QCOMPARE((*draws)[2].load(), 1);
     list.waitDecoded();
+    QVERIFY(list.allDecoded());
+    QCOMPARE((*draws)[2].load(), 1);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE((*draws)[i].load(), 1);
+        QVERIFY((*draws)[i].load() >= 1);
 }
 
 // Each call makes one more picture ready for painting, so a caller can spread the work over
