@@ -3,7 +3,8 @@ with apt-get, started through the command of its menu entry, removed and purged 
 
 It installs as root into the computer it runs on, so it runs alone (RUN_SERIAL) and purges the
 package again whatever happens. Without root, or when a package "tavok" is installed already
-(an administrator's own installation, which the test must not replace), it is skipped."""
+(an administrator's own installation, which the test must not replace; or one that a run killed
+from outside left behind: `apt purge tavok`), it is skipped."""
 import glob
 import os
 import re
@@ -23,7 +24,10 @@ APP_ID = "de.valdorn.Tavok"
 SKIPPED = 77
 
 APT_ENV = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-APT = ["apt-get", "-o", "DPkg::Lock::Timeout=900", "-y", "-q"]
+# Every step gives up well before the test's own time limit (1200 s), so that the package is
+# always purged again: CTest ends a test that overruns without letting it clean up.
+APT = ["apt-get", "-o", "DPkg::Lock::Timeout=240", "-y", "-q"]
+STEP_TIMEOUT = 300
 
 # What the package puts where: (path, what it must be). "link:X" is a link that leads to X.
 INSTALLED = [
@@ -54,7 +58,7 @@ def step(name, started):
 
 
 def run(cmd, **kw):
-    r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=900, **kw)
+    r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=STEP_TIMEOUT, **kw)
     return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
 
 
@@ -202,6 +206,8 @@ def test_package_builds_installs_starts_and_goes_away():
         assert left_over(paths, existed_before) == []
         step("removed and purged", started)
     finally:
+        if package_state():
+            run(APT + ["purge", "tavok"], env=APT_ENV)
         if package_state():
             run(["dpkg", "--purge", "tavok"], env=APT_ENV)
 
