@@ -200,7 +200,9 @@ def test_package_builds_installs_starts_and_goes_away():
         assert package_state() == "config-files"
         assert left_over(paths, existed_before) == ["/etc/tavok/", "/etc/tavok/sprache.dat"], \
             left_over(paths, existed_before)
-        rc, out, err = run(APT + ["purge", "tavok"], env=APT_ENV)
+        # Only the configuration file is left to purge: dpkg does it as apt would, without apt's
+        # reading of every package list (seconds on the CI machine).
+        rc, out, err = run(["dpkg", "--purge", "tavok"], env=APT_ENV)
         assert rc == 0, out + err
         assert package_state() == ""
         assert left_over(paths, existed_before) == []
