@@ -148,6 +148,17 @@ int main(int argc, char **argv)
     setWindowContext(windowContextOf(state.env));
     platform::setHostWindow(state.env.HostWindow);
 
+    // The picture lists are checked and loaded before the windows are made (rather than last,
+    // as the data module of the design does): on a dense screen (the working area shown much
+    // larger than its pixels) the pictures are drawn for the screen's pixels instead of
+    // enlarged, and the main screen's are drawn on a worker meanwhile.
+    const qreal deviceScale = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    if (!LoadGraphics(deviceScale)) {
+        splash.hide();
+        systemMessage(nullptr, TDaten::loadFailureText());
+        return 1;
+    }
+
     std::unique_ptr<Backdrop> backdrop;
     if (fullScreen && (fit.left != 0 || fit.top != 0 || fit.scale != 1.0))
         backdrop = makeBackdrop(QGuiApplication::primaryScreen()->size());
@@ -171,7 +182,7 @@ int main(int argc, char **argv)
     raiseOnSecondStart(mainWindow);
     installDeactivationGuard(mainWindow, fullScreen);
 
-    // The long-lived windows, in their fixed order; the data module loads the pictures last.
+    // The long-lived windows, in their fixed order.
     app.runStep([&] { textEingabeDialog(haupt.get()); });
     app.runStep([] { meldungDialog(); });
     app.runStep([&] { gesamtstatistikDialog(haupt.get()); });
@@ -182,14 +193,6 @@ int main(int argc, char **argv)
     app.runStep([&] { optionenDialog(haupt.get()); });
     app.runStep([] { report(); });
     app.runStep([] { gesamtReport(); });
-    // On a dense screen (the working area shown much larger than its pixels) the pictures are
-    // drawn for the screen's pixels instead of enlarged.
-    const qreal deviceScale = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
-    if (!LoadGraphics(deviceScale)) {
-        splash.hide();
-        systemMessage(nullptr, TDaten::loadFailureText());
-        return 1;
-    }
     app.runStep([&] { statInfoDialog(haupt.get()); });
     app.runStep([&] { filterDialog(haupt.get()); });
     splash.hide();

@@ -130,10 +130,23 @@ void TOwnFenster::mouseReleaseEvent(QMouseEvent *event)
     QDialog::mouseReleaseEvent(event);
 }
 
+bool TOwnFenster::previewed(QKeyEvent *event)
+{
+    if (!m_keyPreview)
+        return false;
+    // Enter on a button that shows the keyboard's ring presses that button (Abbrechen cancels),
+    // whatever the dialog's own Enter does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto *button = qobject_cast<const PictureButton *>(focusWidget());
+    if (enter && button && button->isEnabled() && button->showsFocusRing())
+        return false;
+    return keyPreview(event);
+}
+
 void TOwnFenster::keyPressEvent(QKeyEvent *event)
 {
     // Keys sent straight to the dialog, or passed up by a control that did not want them.
-    if (m_keyPreview && keyPreview(event))
+    if (previewed(event))
         return;
     QDialog::keyPressEvent(event);
 }
@@ -141,10 +154,8 @@ void TOwnFenster::keyPressEvent(QKeyEvent *event)
 bool TOwnFenster::eventFilter(QObject *watched, QEvent *event)
 {
     // The window sees every key before it is handed to the control with the focus.
-    if (m_keyPreview && watched == windowHandle() && event->type() == QEvent::KeyPress) {
-        if (keyPreview(static_cast<QKeyEvent *>(event)))
-            return true;
-    }
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && previewed(static_cast<QKeyEvent *>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

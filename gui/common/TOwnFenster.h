@@ -36,7 +36,8 @@ public:
     QFont titleFont() const;
     bool isDragging() const { return m_dragging; }
 
-    // Keys reach keyPreview() before the control that has the focus.
+    // Keys reach keyPreview() before the control that has the focus; Enter does not while a
+    // button shows the keyboard's ring: it presses that button.
     void setKeyPreview(bool on) { m_keyPreview = on; }
 
 public slots:
@@ -59,6 +60,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether keyPreview() took the key.
+    bool previewed(QKeyEvent *event);
+
     QWidget *m_panel = nullptr;
     bool m_dragging = false;
     bool m_keyPreview = false;

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -52,12 +53,17 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0x27, 0x27, 0x27));
         const QPixmap background = daten().SchemeBMPliste.pixmap(SchemeItems::MainBackground);
         // Centred by its size in logical pixels (a picture drawn for a dense screen has more).
         const QSize size = background.deviceIndependentSize().toSize();
+        const QRect picture(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        // Only what the picture leaves free is filled (on a dense screen a fill of the whole
+        // panel first was millions of pixels painted twice).
+        const QRegion free = QRegion(rect()) - (background.isNull() ? QRect() : picture);
+        for (const QRect &r : free)
+            p.fillRect(r, QColor(0x27, 0x27, 0x27));
         if (!background.isNull())
-            p.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, background);
+            p.drawPixmap(picture.topLeft(), background);
     }
 };
 
