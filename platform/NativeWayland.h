@@ -12,6 +12,9 @@ bool available();
 // Asks the compositor to give `window` the keyboard (xdg-activation, with a token the
 // program asks for itself). False when the compositor offers no activation.
 bool activate(QWindow *window);
+// Asks the compositor to show `window` (just shown, asking for full screen) full screen on the
+// output of its own choice, the one the user works on, instead of the one Qt names.
+void fullScreenOnAnyOutput(QWindow *window);
 // Sends every request queued so far (a committed frame among them) to the compositor.
 void flush();
 

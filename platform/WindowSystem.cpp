@@ -206,6 +206,15 @@ void prepareFullScreen(QWidget *window, const QRect &area)
     }
 }
 
+void showFullScreenWhereTheUserIs(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    if (isWayland() && window->property(FullScreenProperty).toBool())
+        wayland::fullScreenOnAnyOutput(nativeWindow(window));
+}
+
 void restoreFullScreen(QWidget *window)
 {
     if (!window || !isWayland())

@@ -46,6 +46,11 @@ void hideTaskbarButton(QWidget *window);
 // Call before show() / exec().
 void prepareFullScreen(QWidget *window, const QRect &area);
 
+// Shows a window prepared full screen where the user works: on X11 on the screen it was
+// placed on; on Wayland on the output the compositor chooses (the focused one), not the one
+// Qt would name.
+void showFullScreenWhereTheUserIs(QWidget *window);
+
 // After a full-screen window above `window` has closed: `window` (prepared full screen) is
 // full screen again. A Wayland compositor keeps one full-screen window on a workspace and
 // takes the state from the one below when another asks for it; X11 window managers keep it.
@@ -83,9 +88,10 @@ void stackAboveWindowBelow(QWidget *dialog);
 
 // A window just shown asks for the keyboard. On Wayland a compositor does not always hand it
 // to a new window above a full-screen one (sway keeps it on the full-screen window), so the
-// window asks to be activated (xdg-activation) once it is on the screen; sway honours that
-// with `focus_on_window_activation focus`. Nothing elsewhere: the window system gives a new
-// window the keyboard itself.
+// window asks to be activated once it is on the screen: through the list of windows a
+// wlroots compositor keeps for taskbars (sway's default configuration honours only that), and
+// through xdg-activation (GNOME's mutter and others). Nothing elsewhere: the window system
+// gives a new window the keyboard itself.
 void takeKeyboardWhenShown(QWidget *dialog);
 
 // Makes the window of `widget` the active one with the keyboard (on Wayland through the

@@ -35,3 +35,33 @@ WorkingAreaFit fitWorkingArea(QSize working, QSize screen)
     fit.top = int((screen.height() / fit.scale - working.height()) / 2);
     return fit;
 }
+
+QByteArray screenScaleFactors(QSize working, const QList<QSize> &screens, bool windowed)
+{
+    QList<QByteArray> factors;
+    bool scaled = false;
+    for (const QSize &screen : screens) {
+        double factor = fitWorkingArea(working, screen).scale;
+        if (windowed)
+            factor = std::min(factor, 1.0);
+        scaled = scaled || factor != 1.0;
+        factors.append(QByteArray::number(factor, 'g', 10));
+    }
+    return scaled ? factors.join(';') : QByteArray();
+}
+
+int screenHoldingPointer(const QList<QRect> &screens, QPoint pointer, bool pointerKnown, int primary)
+{
+    if (pointerKnown) {
+        for (int i = 0; i < screens.size(); ++i) {
+            if (screens.at(i).contains(pointer))
+                return i;
+        }
+    }
+    return primary >= 0 && primary < screens.size() ? primary : 0;
+}
+
+QPoint centredWorkingArea(QSize window, QSize working)
+{
+    return {std::max(0, (window.width() - working.width()) / 2), std::max(0, (window.height() - working.height()) / 2)};
+}

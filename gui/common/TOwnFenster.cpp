@@ -66,6 +66,9 @@ int TOwnFenster::exec()
 {
     if (DialogAnswers::answerQueued(*this, [this] { FormShow(); }))
         return result();
+    // On the screen the working area is on, drawn at its scale from the first picture.
+    if (const WindowContext &context = windowContext(); context.screen && screen() != context.screen)
+        setScreen(context.screen);
     platform::stackAboveWindowBelow(this);
     return QDialog::exec();
 }
