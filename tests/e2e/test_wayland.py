@@ -1,17 +1,18 @@
-"""Tavok as a native Wayland client of a headless sway, driven with the keyboard alone through a
-Wayland virtual keyboard (wtype): the main screen in the compositor's full-screen state, Enter
-on the focused Tor1 opens the settings dialog floating and centred on the output, Enter starts,
-the instruction and run screens are full screen, a run of 4 trials is answered with arrow keys,
-the figures, the save question and the user dialog follow, and the run lands in a new user's
-file as tavok-stats reads it. On an output of scale 2 the middle picture is drawn for the
-screen's pixels."""
+"""Tavok as a native Wayland client of a headless sway in its default configuration, driven with
+the keyboard alone through a Wayland virtual keyboard (wtype): the main screen in the
+compositor's full-screen state, Enter on the focused Tor1 opens the settings dialog floating and
+centred on the output, Enter starts, the instruction and run screens are full screen, a run of 4
+trials is answered with arrow keys, the figures, the save question and the user dialog follow,
+and the run lands in a new user's file as tavok-stats reads it; then the overall statistics, a
+run's figures and the chart from there, and the help, each dialog with the keyboard as it
+opens. On an output of scale 2 the middle picture is drawn for the screen's pixels."""
 import os
 import shutil
 import time
 
 from harness import run_tests, wait_for
-from keyboard_road import (back_on, focus_lines, main_screen_keys, run_of_four, save_to_new_user,
-                           shown_with_keyboard, stats_list)
+from keyboard_road import (back_on, details_and_graph, focus_lines, main_screen_keys, open_and_close, run_of_four,
+                           save_to_new_user, shown_with_keyboard, stats_list)
 from run_screen import timing_events, wait_for_event
 from sharpness import assert_middle_picture_sharp
 from wayland import WaylandTavok, as_user
@@ -44,6 +45,7 @@ def test_the_road_with_the_keyboard_alone():
         def answer(step):
             if step == "settings":
                 settings.update(window(t, "Parameter"))
+                settings["workspace"] = t.workspace_rect()
             elif step == "instructions":
                 assert covers_output(t, window(t, "Tavok")), t.tavok_windows()
             elif step == 1:
@@ -55,11 +57,13 @@ def test_the_road_with_the_keyboard_alone():
                 time.sleep(0.3)
 
         run = run_of_four(t, answer)
-        # The settings dialog was a floating window centred on the output.
+        # The settings dialog was a floating window, centred by sway where it places floating
+        # windows: in the workspace's area (the output less its bar).
         assert settings["floating"] and settings["fullscreen_mode"] == 0, settings
-        rect = settings["rect"]
+        rect, area = settings["rect"], settings["workspace"]
         centre = (rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2)
-        assert abs(centre[0] - t.output_size[0] / 2) <= 2 and abs(centre[1] - t.output_size[1] / 2) <= 2, rect
+        assert abs(centre[0] - (area["x"] + area["width"] / 2)) <= 2, (rect, area)
+        assert abs(centre[1] - (area["y"] + area["height"] / 2)) <= 2, (rect, area)
 
         # Every stimulus counted as on the screen at the compositor's frame callback.
         onsets = [e["onset"] for kind, e in timing_events(t.stderr()) if kind == "stimulus painted"]
@@ -70,6 +74,10 @@ def test_the_road_with_the_keyboard_alone():
         focus_moves = len(focus_lines(t))
         user_file = save_to_new_user(t, "Lena")
         back_on(t, "Tor1", focus_moves)
+        assert window(t, "Valdorn")["focused"], t.tavok_windows()
+        # The overall statistics with a run's figures and the chart from there, and the help.
+        open_and_close(t, "Gesamtstatistikbutton", "TGesamtstatistikDialog", [details_and_graph])
+        open_and_close(t, "Hilfebutton", "THilfeDialog")
         assert window(t, "Valdorn")["focused"], t.tavok_windows()
         t.key("Escape")
         assert t.wait_exit() == 0

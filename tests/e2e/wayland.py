@@ -27,6 +27,7 @@ import time
 from harness import BIN_DIR, ProgramRun, wait_for
 
 NOBODY = 65534
+SWAY_DEFAULT_CONFIG = "/etc/sway/config"
 
 
 def as_user():
@@ -68,10 +69,11 @@ class WaylandTavok(ProgramRun):
         self.basis_pfad = os.path.join(self.documents, "Valdorn", "Tavok", "Daten") + "/"
         config = os.path.join(self.tmp, "sway.conf")
         with open(config, "w") as f:
+            # sway as it comes: its own default configuration (bar, keys, no focus rules),
+            # with the headless output's size.
+            if os.path.isfile(SWAY_DEFAULT_CONFIG):
+                f.write(f"include {SWAY_DEFAULT_CONFIG}\n")
             f.write(f"output HEADLESS-1 resolution {output}" + (f" scale {scale}" if scale else "") + "\n")
-            # sway gives a window that opens over a full-screen one no keyboard, and by default
-            # only marks a window that asks for activation as urgent: Tavok's dialogs ask.
-            f.write("focus_on_window_activation focus\n")
         self.output_size = tuple(int(v) for v in output.split("x"))
         give_to_user(self.tmp)
 
@@ -164,6 +166,11 @@ class WaylandTavok(ProgramRun):
                 walk(child, True)
         walk(self.tree(), False)
         return found
+
+    def workspace_rect(self):
+        """The rect of the focused workspace: the output less what its bars take."""
+        workspaces = json.loads(self.run_as_user("swaymsg", "-s", self.ipc, "-t", "get_workspaces"))
+        return [w for w in workspaces if w.get("focused")][0]["rect"]
 
     def screenshot(self, path):
         """PNG of the whole output (grim, as the compositor's user), copied to `path`."""
