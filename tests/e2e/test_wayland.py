@@ -12,7 +12,7 @@ import time
 
 from harness import run_tests, wait_for
 from keyboard_road import (back_on, details_and_graph, focus_lines, main_screen_keys, open_and_close, run_of_four,
-                           save_to_new_user, shown_with_keyboard, stats_list)
+                           save_to_new_user, shown_with_keyboard, stats_list, wait_focus)
 from run_screen import timing_events, wait_for_event
 from sharpness import assert_middle_picture_sharp
 from wayland import WaylandTavok, as_user
@@ -88,6 +88,47 @@ def test_the_road_with_the_keyboard_alone():
         assert len(lines) == 1 and lines[0][0] == "1" and lines[0][3] == str(len(run["trials"])) == "4", lines
         if os.environ.get("TAVOK_UPDATE_DOCS") or not os.path.isfile(os.path.join(DOCS, "run-screen-wayland.png")):
             shutil.copy(shots["run"], os.path.join(DOCS, "run-screen-wayland.png"))
+
+
+def test_two_outputs_full_screen_on_the_focused_one():
+    # A second output to the right, focused: Tavok opens there, full screen, and every dialog and
+    # exercise screen of the road stays there.
+    with WaylandTavok(output="1920x1080", start=False) as t:
+        for command in ("create_output", "output HEADLESS-2 resolution 1280x800 position 1920 0",
+                        "focus output HEADLESS-2"):
+            t.run_as_user("swaymsg", "-s", t.ipc, command)
+        t.start()
+        t.window_shown("THaupt")
+        second = {"x": 1920, "y": 0, "width": 1280, "height": 800}
+
+        def on_second(name, full_screen):
+            found = [w for w in t.tavok_windows() if w["name"] == name]
+            assert found and found[0]["output"] == "HEADLESS-2", t.tavok_windows()
+            if full_screen:
+                assert found[0]["fullscreen_mode"] == 1 and found[0]["rect"] == second, found
+        wait_for(lambda: window(t, "Valdorn")["focused"], what="the main screen focused")
+        on_second("Valdorn", True)
+        wait_focus(t, "Tor1")
+
+        def answer(step):
+            if step == "settings":
+                on_second("Parameter", False)
+            elif step in ("instructions", 1):
+                on_second("Tavok", True)
+
+        run_of_four(t, answer)
+        on_second("Statistik", False)
+        # The figures closed, the save question declined: the main screen has the keyboard again.
+        boxes = t.window_count("TMeldungDialog")
+        t.key("Escape")
+        shown_with_keyboard(t, "TMeldungDialog", after=boxes)
+        assert {w["output"] for w in t.tavok_windows()} == {"HEADLESS-2"}, t.tavok_windows()
+        moves = len(focus_lines(t))
+        t.key("n")
+        back_on(t, "Tor1", moves)
+        on_second("Valdorn", True)
+        t.key("Escape")
+        assert t.wait_exit() == 0
 
 
 def test_pictures_drawn_for_an_output_of_scale_2():

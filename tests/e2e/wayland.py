@@ -153,18 +153,21 @@ class WaylandTavok(ProgramRun):
 
     def tavok_windows(self):
         """Every window of Tavok the compositor manages, tiled or floating: dicts with name,
-        fullscreen_mode, rect, floating (bool), focused."""
+        fullscreen_mode, rect, floating (bool), focused, output (its name)."""
         found = []
 
-        def walk(node, floating):
+        def walk(node, floating, output):
+            if node.get("type") == "output":
+                output = node.get("name")
             if node.get("app_id") == "Tavok":
                 found.append({"name": node.get("name"), "fullscreen_mode": node.get("fullscreen_mode"),
-                              "rect": node.get("rect"), "floating": floating, "focused": node.get("focused")})
+                              "rect": node.get("rect"), "floating": floating, "focused": node.get("focused"),
+                              "output": output})
             for child in node.get("nodes", []):
-                walk(child, floating)
+                walk(child, floating, output)
             for child in node.get("floating_nodes", []):
-                walk(child, True)
-        walk(self.tree(), False)
+                walk(child, True, output)
+        walk(self.tree(), False, None)
         return found
 
     def workspace_rect(self):
