@@ -18,6 +18,8 @@ packages=(
   openbox tint2 wmctrl
   # a headless Wayland compositor, a virtual keyboard and screenshots for the Wayland tests
   sway wtype grim
+  # GNOME's compositor, headless, with its own session bus and keys sent over D-Bus from Python
+  mutter dbus-daemon python3-dbus
 )
 
 missing=()
