@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -57,10 +58,30 @@ protected:
                                   logical.height() * ratio),
                            part);
         painter->restore();
+        if (device != whole)
+            repaintAround(logical);
     }
 
 private:
+    // The smooth scaling mixes each screen pixel from its neighbours too: those just outside a
+    // repainted part still hold a mix with the old picture there (a faint line where a button
+    // was hidden). They are repainted once more, right after; that repaint asks for no other.
+    void repaintAround(const QRect &logical)
+    {
+        if (m_around.adjusted(-FollowUpMargin, -FollowUpMargin, FollowUpMargin, FollowUpMargin).contains(logical)) {
+            m_around = QRect();
+            return;
+        }
+        m_around = logical.adjusted(-2, -2, 2, 2) & m_window->rect();
+        QTimer::singleShot(0, m_window, [window = m_window, around = m_around] {
+            if (window)
+                window->update(around);
+        });
+    }
+
+    static constexpr int FollowUpMargin = 4;
     QPointer<QWidget> m_window;
+    QRect m_around; // the part asked to be repainted once more
 };
 
 class ShrinkingInstaller : public QObject {
