@@ -297,7 +297,8 @@ void activateWindow(QWidget *widget)
 
 void stackAboveWindowBelow(QWidget *dialog)
 {
-    if (!dialog || !isWayland())
+    // X11: a window from another program owns every window when one is given (hwnd=).
+    if (!dialog || (!isWayland() && !(native::available() && hostWindowId() < 0)))
         return;
     QWindow *handle = nativeWindow(dialog);
     if (!handle)

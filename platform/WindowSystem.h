@@ -81,9 +81,11 @@ void whenPaintedOnScreen(QWidget *widget, std::function<void(OnScreen how)> done
 // against the clock, since a virtual keyboard may send anything).
 bool keyEventsCarryPressTime();
 
-// A dialog about to be shown over `below` (the window that has the keyboard now when null):
-// on Wayland it becomes a transient child of that window, so the compositor keeps it above
-// and centres it there. Nothing elsewhere: X11 keeps the owner Qt gives the dialog.
+// A dialog about to be shown: it becomes a transient child (X11: is owned by) the window below
+// it, the one in front now. On Wayland the compositor then keeps it above and centres it there;
+// on X11 a window manager keeps the full-screen window, with the dialog, above its panels (a
+// dialog Qt would give its hidden leader window as owner counts as another program's window).
+// X11 with a host window (hwnd=): nothing, the host owns every window.
 void stackAboveWindowBelow(QWidget *dialog);
 
 // A window just shown asks for the keyboard. On Wayland a compositor does not always hand it
