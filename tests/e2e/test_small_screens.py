@@ -5,7 +5,8 @@ down to the shown area, black around it. The same road is photographed on a 1024
 dialog, the instruction screen, the run screen (its middle picture, drawn at random, left out),
 the figures of a run whose trials all ran out, the question whether to save it (a message box)
 and the user dialog. Each shot, cut to the shown area, stays within a pixel-difference bound of
-the reference scaled to that size; a reference scaled by a wrong factor does not."""
+the reference scaled to that size; a reference scaled by a wrong factor does not. "win" shrinks
+the window to fit a smaller screen and keeps it 1:1 on a larger one."""
 import os
 import subprocess
 
@@ -118,6 +119,16 @@ def test_small_screens_show_the_working_area_scaled_down():
     finally:
         if not os.environ.get("TAVOK_KEEP"):
             subprocess.run(["rm", "-rf", folder], check=False)
+
+
+def test_win_fits_a_smaller_screen_and_stays_1_to_1_on_a_larger_one():
+    # "win": an ordinary window at the top-left, shrunk to fit a smaller screen, never enlarged.
+    for screen, expected in (((800, 600), (0, 0, 800, 600)), ((1024, 600), (0, 0, 800, 600)),
+                             ((1280, 1024), (0, 0, 1024, 768))):
+        with Tavok(["win"], screen=screen + (24,)) as t:
+            assert t.main_screen_ready() == expected, (screen, t.window_shown("THaupt"))
+            t.key("Escape")
+            assert t.wait_exit() == 0
 
 
 if __name__ == "__main__":
