@@ -36,6 +36,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -107,20 +108,18 @@ int main(int argc, char **argv)
     const int chosen = screenHoldingPointer(seen.geometries(), cmd.windowed ? QPoint(0, 0) : seen.pointer,
                                             cmd.windowed || seen.pointerKnown, seen.primary);
     const ScreensSeen::Screen facts = seen.screens.value(chosen, ScreensSeen::Screen{QSize(1024, 768), {}, 24});
-    const WorkingSize probedSize = workingSize(cmd, facts.size);
-    const QSize shownArea = shownWorkingArea(probedSize.width, probedSize.height);
+    const WorkingSize size = workingSize(cmd, facts.size);
+    const QSize shownArea = shownWorkingArea(size.width, size.height);
     const bool fullScreen = fullScreenSwitch(cmd.windowed, facts.size, facts.depth);
     WorkingAreaFit fit = fitWorkingArea(shownArea, facts.size);
     if (!fullScreen)
         fit = WorkingAreaFit{std::min(fit.scale, 1.0), 0, 0};
     // Each screen its own factor, so that a window the compositor puts on another output is
     // scaled for that one.
-    const QByteArray factors = screenScaleFactors(shownArea, seen.sizes(), !fullScreen);
-    if (!factors.isEmpty())
-        qputenv("QT_SCREEN_SCALE_FACTORS", factors);
-    bool anyBelowOne = false;
-    for (const QByteArray &factor : factors.split(';'))
-        anyBelowOne = anyBelowOne || (!factor.isEmpty() && factor.toDouble() < 1.0);
+    const QList<double> factors = screenScaleFactors(shownArea, seen.sizes(), !fullScreen);
+    if (const QByteArray setting = screenScaleFactorsSetting(factors); !setting.isEmpty())
+        qputenv("QT_SCREEN_SCALE_FACTORS", setting);
+    const bool anyBelowOne = std::any_of(factors.begin(), factors.end(), [](double f) { return f < 1.0; });
     if (anyBelowOne) {
         // Moving or scrolling pixels in place cannot be done at a fraction of a pixel.
         qputenv("QT_NO_FAST_SCROLL", "1");
@@ -140,7 +139,6 @@ int main(int argc, char **argv)
     if (anyBelowOne)
         installScaledDownPainting(app);
 
-    const WorkingSize size = workingSize(cmd, facts.size);
     const QString dataFolderNotice = prepareProgramState(app, cmd, size);
     if (size.clamped)
         systemMessage(nullptr, clampMessage());

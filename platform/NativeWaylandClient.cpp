@@ -50,6 +50,15 @@ struct Connection {
     std::vector<ListedWindow> listed; // in the order the compositor made them
 };
 
+// Listens to an object of the foreign-toplevel protocol (its listener is a table of functions,
+// as wayland-scanner would declare it).
+template <class Object, class Listener>
+void addListener(Object *object, const Listener *listener, void *data)
+{
+    wl_proxy_add_listener(reinterpret_cast<wl_proxy *>(object),
+                          reinterpret_cast<void (**)(void)>(const_cast<Listener *>(listener)), data);
+}
+
 ListedWindow *listedWindow(void *data, zwlr_foreign_toplevel_handle_v1 *handle)
 {
     for (ListedWindow &w : static_cast<Connection *>(data)->listed) {
@@ -95,9 +104,7 @@ void managerToplevel(void *data, zwlr_foreign_toplevel_manager_v1 *, zwlr_foreig
 {
     auto *c = static_cast<Connection *>(data);
     c->listed.push_back(ListedWindow{handle, {}, {}});
-    wl_proxy_add_listener(reinterpret_cast<wl_proxy *>(handle),
-                          reinterpret_cast<void (**)(void)>(const_cast<zwlr_foreign_toplevel_handle_v1_listener *>(&handleListener)),
-                          data);
+    addListener(handle, &handleListener, data);
 }
 
 void managerFinished(void *data, zwlr_foreign_toplevel_manager_v1 *)
@@ -116,9 +123,7 @@ void registryGlobal(void *data, wl_registry *registry, uint32_t name, const char
     if (std::strcmp(interface, zwlr_foreign_toplevel_manager_v1_interface.name) == 0 && !c->toplevels) {
         c->toplevels = static_cast<zwlr_foreign_toplevel_manager_v1 *>(
             wl_registry_bind(registry, name, &zwlr_foreign_toplevel_manager_v1_interface, 1));
-        wl_proxy_add_listener(reinterpret_cast<wl_proxy *>(c->toplevels),
-                              reinterpret_cast<void (**)(void)>(const_cast<zwlr_foreign_toplevel_manager_v1_listener *>(&managerListener)),
-                              c);
+        addListener(c->toplevels, &managerListener, c);
     }
 }
 

@@ -36,18 +36,24 @@ WorkingAreaFit fitWorkingArea(QSize working, QSize screen)
     return fit;
 }
 
-QByteArray screenScaleFactors(QSize working, const QList<QSize> &screens, bool windowed)
+QList<double> screenScaleFactors(QSize working, const QList<QSize> &screens, bool windowed)
 {
-    QList<QByteArray> factors;
-    bool scaled = false;
+    QList<double> factors;
     for (const QSize &screen : screens) {
-        double factor = fitWorkingArea(working, screen).scale;
-        if (windowed)
-            factor = std::min(factor, 1.0);
-        scaled = scaled || factor != 1.0;
-        factors.append(QByteArray::number(factor, 'g', 10));
+        const double fill = fitWorkingArea(working, screen).scale;
+        factors.append(windowed ? std::min(fill, 1.0) : fill);
     }
-    return scaled ? factors.join(';') : QByteArray();
+    return factors;
+}
+
+QByteArray screenScaleFactorsSetting(const QList<double> &factors)
+{
+    if (std::all_of(factors.begin(), factors.end(), [](double f) { return f == 1.0; }))
+        return {};
+    QList<QByteArray> parts;
+    for (double f : factors)
+        parts.append(QByteArray::number(f, 'g', 10));
+    return parts.join(';');
 }
 
 int screenHoldingPointer(const QList<QRect> &screens, QPoint pointer, bool pointerKnown, int primary)

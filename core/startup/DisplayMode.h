@@ -24,10 +24,13 @@ struct WorkingAreaFit {
 WorkingAreaFit fitWorkingArea(QSize working, QSize screen);
 
 // The factor by which each screen shows the working area, in the order the window system lists
-// the screens, for Qt's per-screen scaling (QT_SCREEN_SCALE_FACTORS): full screen the working
-// area scaled uniformly to fill the screen, up or down; in an ordinary window ("win") only
-// down, so that the window fits a smaller screen. Empty when every factor is 1.
-QByteArray screenScaleFactors(QSize working, const QList<QSize> &screens, bool windowed);
+// the screens: full screen the working area scaled uniformly to fill the screen, up or down; in
+// an ordinary window ("win") only down, so that the window fits a smaller screen.
+QList<double> screenScaleFactors(QSize working, const QList<QSize> &screens, bool windowed);
+
+// The factors as Qt's per-screen scaling takes them (QT_SCREEN_SCALE_FACTORS): in order, ';'
+// between them. Empty when every factor is 1.
+QByteArray screenScaleFactorsSetting(const QList<double> &factors);
 
 // The screen Tavok opens on: the one that holds the pointer (when the window system tells
 // where it is), else the primary one. Index into `screens`.

@@ -227,8 +227,8 @@ class Tavok(ProgramRun):
             self.program_dir = os.path.abspath(BIN_DIR)
         self.binary = os.path.join(self.program_dir, binary)
         self.env = dict(os.environ)
-        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                  "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"):
+        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                  "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"):
             self.env.pop(k, None)
         self.env.update({
             "DISPLAY": self.display.name, "HOME": self.home, "TMPDIR": self.tmpdir,

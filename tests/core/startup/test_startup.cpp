@@ -305,7 +305,7 @@ private slots:
         QFETCH(QList<QSize>, screens);
         QFETCH(bool, windowed);
         QFETCH(QByteArray, factors);
-        QCOMPARE(::screenScaleFactors(QSize(1024, 768), screens, windowed), factors);
+        QCOMPARE(::screenScaleFactorsSetting(::screenScaleFactors(QSize(1024, 768), screens, windowed)), factors);
     }
 
     void screenHoldingPointer_data()
