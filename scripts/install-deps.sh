@@ -12,7 +12,7 @@ packages=(
   # run (qt6-wayland: Tavok as a native Wayland client)
   fonts-liberation2 fonts-dejavu-core qt6-wayland
   # tests
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils cups printer-driver-cups-pdf python3-dbf
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick poppler-utils cups printer-driver-cups-pdf python3-dbf
   desktop-file-utils appstream
   # a real window manager and panel for the desktop tests
   openbox tint2 wmctrl

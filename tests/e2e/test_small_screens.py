@@ -6,11 +6,12 @@ dialog, the instruction screen, the run screen (its middle picture, drawn at ran
 the figures of a run whose trials all ran out, the question whether to save it (a message box)
 and the user dialog. Each shot, cut to the shown area, stays within a pixel-difference bound of
 the reference scaled to that size; a reference scaled by a wrong factor does not. "win" shrinks
-the window to fit a smaller screen and keeps it 1:1 on a larger one."""
+the window to fit a smaller screen and keeps it 1:1 on a larger one. With two monitors Tavok
+opens on the one that holds the pointer."""
 import os
 import subprocess
 
-from harness import Tavok, run_tests, wait_for
+from harness import Display, Tavok, run_tests, wait_for
 from keyboard_road import focused, messages, shown_with_keyboard, tab_to, wait_focus
 from run_screen import RUN_LOG, wait_for_event
 
@@ -129,6 +130,28 @@ def test_win_fits_a_smaller_screen_and_stays_1_to_1_on_a_larger_one():
             assert t.main_screen_ready() == expected, (screen, t.window_shown("THaupt"))
             t.key("Escape")
             assert t.wait_exit() == 0
+
+
+def test_two_x11_monitors_full_screen_on_the_one_holding_the_pointer():
+    # One X screen of two monitors side by side (RandR monitors, as Qt reads them), the pointer
+    # on the right one, a 1280 x 720 projector: Tavok covers that one, scaled to it, and its
+    # dialogs are centred there.
+    display = Display(3200, 1080)
+    try:
+        env = dict(os.environ, DISPLAY=display.name)
+        for monitor in (["L", "1920/508x1080/286+0+0", "screen"], ["R", "1280/338x720/190+1920+0", "none"]):
+            subprocess.run(["xrandr", "--setmonitor"] + monitor, env=env, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "mousemove", "2400", "300"], env=env, check=True)
+        with Tavok([], display=display) as t:
+            assert t.window_shown("Backdrop") == (1920, 0, 1280, 720), t.window_shown("Backdrop")
+            main = t.main_screen_ready()
+            assert abs(main[0] - (1920 + 170 * 0.9375)) <= 1 and main[1:] == (0, 960, 720), main
+            wait_focus(t, "Tor1")
+            t.key("Return")
+            left, top, width, height = t.window_shown("TParameterDialog")
+            assert abs(left + width / 2 - 2560) <= 2 and abs(top + height / 2 - 360) <= 2, (left, top, width, height)
+    finally:
+        display.close()
 
 
 if __name__ == "__main__":
