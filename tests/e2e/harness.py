@@ -199,6 +199,37 @@ class ProgramRun:
         """How often window `name` has logged its map so far."""
         return sum(1 for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name)
 
+    # --- cleanup -------------------------------------------------------------------------
+    @staticmethod
+    def stop(processes):
+        """Ends each process still running (terminate, after 5 s kill) and reaps it."""
+        for p in processes:
+            if p is not None and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+    def other_logs(self):
+        """[(name, text)] of further logs worth showing when a test fails (a compositor's)."""
+        return []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            try:
+                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
+                for name, text in self.other_logs():
+                    print(f"--- {name} ---\n" + text[-3000:], file=sys.stderr)
+            except OSError:
+                pass
+        self.close()
+        return False
+
 
 class Tavok(ProgramRun):
     """The real program. `copy_program=True` runs a private copy of the binary and its DATA
@@ -450,18 +481,6 @@ class Tavok(ProgramRun):
             self.display.close()
         if not os.environ.get("TAVOK_KEEP"):
             shutil.rmtree(self.tmp, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if exc[0] is not None:
-            try:
-                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
-            except OSError:
-                pass
-        self.close()
-        return False
 
 
 def wait_for(predicate, timeout=10, interval=0.05, what="condition"):

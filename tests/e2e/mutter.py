@@ -16,7 +16,6 @@ that is removed afterwards (TAVOK_KEEP=1 keeps it).
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -119,28 +118,11 @@ class MutterTavok(ProgramRun):
             self.key("shift+" + ch.lower() if ch.isupper() else ch)
 
     # --- cleanup -------------------------------------------------------------------------
+    def other_logs(self):
+        return [("mutter", self.compositor_log())]
+
     def close(self):
-        for p in (self.proc, self.mutter, self.bus):
-            if p is not None and p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        self.stop([self.proc, self.mutter, self.bus])
         self.mutter_log.close()
         if not os.environ.get("TAVOK_KEEP"):
             shutil.rmtree(self.tmp, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if exc[0] is not None:
-            try:
-                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
-                print("--- mutter ---\n" + self.compositor_log()[-3000:], file=sys.stderr)
-            except OSError:
-                pass
-        self.close()
-        return False

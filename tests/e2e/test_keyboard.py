@@ -6,7 +6,7 @@ with the focus on the button that opened it, and Escape ends Tavok. At 3840 x 21
 screen's middle picture is drawn for the screen's pixels."""
 import os
 
-from harness import Desktop, Tavok, run_tests, wait_for
+from harness import Desktop, Tavok, run_tests
 from keyboard_road import (back_on, details_and_graph, focus_lines, main_screen_keys, open_and_close, run_of_four,
                            save_to_new_user, shown_with_keyboard, stats_list, tab_to)
 from run_screen import RUN_LOG, wait_for_event

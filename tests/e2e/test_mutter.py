@@ -3,7 +3,6 @@ keyboard alone through mutter's remote-desktop keys: the main screen with Tor1 f
 opens the settings dialog with the keyboard, a run of 4 trials answered with arrow keys to its
 end, the figures, the save question answered yes, a new user made in the user dialog (the name
 typed), the run in that user's file as tavok-stats reads it, and Escape ends Tavok."""
-import os
 
 from harness import run_tests
 from keyboard_road import back_on, focus_lines, run_of_four, save_to_new_user, stats_list, wait_focus

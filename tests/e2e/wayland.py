@@ -20,7 +20,6 @@ import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -183,28 +182,11 @@ class WaylandTavok(ProgramRun):
         return path
 
     # --- cleanup -------------------------------------------------------------------------
+    def other_logs(self):
+        return [("sway", self.compositor_log())]
+
     def close(self):
-        for p in (self.proc, self.sway):
-            if p is not None and p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        self.stop([self.proc, self.sway])
         self.sway_log.close()
         if not os.environ.get("TAVOK_KEEP"):
             shutil.rmtree(self.tmp, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if exc[0] is not None:
-            try:
-                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
-                print("--- sway ---\n" + self.compositor_log()[-3000:], file=sys.stderr)
-            except OSError:
-                pass
-        self.close()
-        return False
