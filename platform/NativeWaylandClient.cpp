@@ -32,8 +32,6 @@ wl_surface *surfaceOf(QWindow *window)
     return native && window ? static_cast<wl_surface *>(native->nativeResourceForWindow("surface", window)) : nullptr;
 }
 
-// The program's own objects on Qt's connection, on an event queue of their own, so that
-// waiting for the compositor's answers never dispatches Qt's events.
 // A toplevel window as a wlroots compositor lists it for taskbars.
 struct ListedWindow {
     zwlr_foreign_toplevel_handle_v1 *handle = nullptr;
@@ -41,6 +39,8 @@ struct ListedWindow {
     std::string appId;
 };
 
+// The program's own objects on Qt's connection, on an event queue of their own, so that
+// waiting for the compositor's answers never dispatches Qt's events.
 struct Connection {
     wl_display *display = nullptr;
     wl_event_queue *queue = nullptr;
