@@ -28,13 +28,16 @@ qint64 &hostWindowId()
     return id;
 }
 
-// The native window of a widget's top-level window, created if need be.
+// The native window of a widget's top-level window, created if need be. Through createWinId(), not
+// winId(): winId() marks a window native, and Qt then makes every child of the window's parent
+// widget (the main screen's panel under a dialog) a native window of its own too.
 QWindow *nativeWindow(QWidget *widget)
 {
     if (!widget)
         return nullptr;
     QWidget *top = widget->window();
-    top->winId();
+    if (!top->testAttribute(Qt::WA_WState_Created))
+        top->createWinId();
     return top->windowHandle();
 }
 

@@ -12,7 +12,7 @@ import os
 import subprocess
 
 from harness import Display, Tavok, run_tests, wait_for
-from keyboard_road import focused, messages, shown_with_keyboard, tab_to, wait_focus
+from keyboard_road import back_on, focus_lines, focused, messages, shown_with_keyboard, tab_to, wait_focus
 from run_screen import RUN_LOG, wait_for_event
 
 WORKING = (1024, 768)
@@ -128,6 +128,17 @@ def test_win_fits_a_smaller_screen_and_stays_1_to_1_on_a_larger_one():
                              ((1280, 1024), (0, 0, 1024, 768))):
         with Tavok(["win"], screen=screen + (24,)) as t:
             assert t.main_screen_ready() == expected, (screen, t.window_shown("THaupt"))
+            # A dialog opened and closed leaves the main screen one window: a native window of
+            # its own inside it (its panel) would take the shrunk paints and show a stale picture.
+            wait_focus(t, "Tor1")
+            tab_to(t, "Hilfebutton")
+            t.key("Return")
+            shown_with_keyboard(t, "THilfeDialog")
+            moves = len(focus_lines(t))
+            t.key("Escape")
+            back_on(t, "Hilfebutton", moves)
+            tree = t.x("xwininfo", "-children", "-id", str(t.window("Valdorn")))
+            assert "0 children" in tree, (screen, tree)
             t.key("Escape")
             assert t.wait_exit() == 0
 
