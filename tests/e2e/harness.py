@@ -126,14 +126,7 @@ class Desktop(Display):
         return (0, self.size[1] - PANEL_HEIGHT, self.size[0], PANEL_HEIGHT)
 
     def close(self):
-        for p in reversed(getattr(self, "helpers", [])):
-            if p.poll() is None:
-                p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        ProgramRun.stop(reversed(getattr(self, "helpers", [])))
         self.helpers = []
         super().close()
         if getattr(self, "tmp", None):

@@ -22,6 +22,7 @@ import time
 import dbus
 
 from harness import BIN_DIR, ProgramRun, wait_for
+from wayland import client_env, listening_socket
 
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 # X keysyms of the keys the tests name as xdotool does; a printable character is its own keysym.
@@ -67,11 +68,7 @@ class MutterTavok(ProgramRun):
         except Exception:
             self.close()
             raise
-        self.env = dict(self.base_env, WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
-                        SDL_AUDIODRIVER="dummy",
-                        QT_LOGGING_RULES="tavok.startup.info=true;tavok.ui.info=true;tavok.timing.debug=true;"
-                                         "tavok.run.debug=true")
-        self.env.update(env or {})
+        self.env = client_env(self.base_env, self.socket, env)
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         if start:
@@ -80,10 +77,7 @@ class MutterTavok(ProgramRun):
     def _wayland_socket(self):
         if self.mutter.poll() is not None:
             raise RuntimeError("mutter ended:\n" + self.compositor_log())
-        for name in sorted(os.listdir(self.runtime)):
-            if name.startswith("wayland-") and not name.endswith(".lock"):
-                return name
-        return None
+        return listening_socket(self.runtime)
 
     def _remote_desktop_session(self):
         try:

@@ -36,6 +36,24 @@ def as_user():
     return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
 
 
+def listening_socket(runtime):
+    """The name of the compositor's Wayland socket in `runtime` (XDG_RUNTIME_DIR), None before."""
+    for path in sorted(glob.glob(os.path.join(runtime, "wayland-*"))):
+        if not path.endswith(".lock"):
+            return os.path.basename(path)
+    return None
+
+
+def client_env(base_env, socket, env):
+    """Tavok's environment as a Wayland client of the compositor on `socket`, logging what the
+    tests read, with `env` added."""
+    client = dict(base_env, WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland", SDL_AUDIODRIVER="dummy",
+                  QT_LOGGING_RULES="tavok.startup.info=true;tavok.ui.info=true;tavok.timing.debug=true;"
+                                   "tavok.run.debug=true")
+    client.update(env or {})
+    return client
+
+
 def give_to_user(path):
     if os.getuid() != 0:
         return
@@ -92,11 +110,7 @@ class WaylandTavok(ProgramRun):
         except Exception:
             self.close()
             raise
-        self.env = dict(self.base_env, WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
-                        SDL_AUDIODRIVER="dummy",
-                        QT_LOGGING_RULES="tavok.startup.info=true;tavok.ui.info=true;tavok.timing.debug=true;"
-                                         "tavok.run.debug=true")
-        self.env.update(env or {})
+        self.env = client_env(self.base_env, self.socket, env)
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         if start:
@@ -105,10 +119,7 @@ class WaylandTavok(ProgramRun):
     def _wayland_socket(self):
         if self.sway.poll() is not None:
             raise RuntimeError("sway ended:\n" + self.compositor_log())
-        for path in sorted(glob.glob(os.path.join(self.runtime, "wayland-*"))):
-            if not path.endswith(".lock"):
-                return os.path.basename(path)
-        return None
+        return listening_socket(self.runtime)
 
     def compositor_log(self):
         with open(os.path.join(self.tmp, "sway.txt"), "rb") as f:
