@@ -66,6 +66,9 @@ int TOwnFenster::exec()
 {
     if (DialogAnswers::answerQueued(*this, [this] { FormShow(); }))
         return result();
+    // On the screen the working area is on, drawn at its scale from the first picture.
+    if (const WindowContext &context = windowContext(); context.screen && screen() != context.screen)
+        setScreen(context.screen);
     platform::stackAboveWindowBelow(this);
     return QDialog::exec();
 }
@@ -161,12 +164,16 @@ bool TOwnFenster::eventFilter(QObject *watched, QEvent *event)
 
 void TOwnFenster::showEvent(QShowEvent *event)
 {
-    if (!m_windowFilterInstalled && windowHandle()) {
-        // First show: the native window exists now and is not yet on screen.
+    if (windowHandle() && m_preparedWindow != windowHandle()) {
+        // First show of this native window (Qt may make a new one for a dialog shown again):
+        // it exists now and is not yet on screen.
         windowHandle()->installEventFilter(this);
-        m_windowFilterInstalled = true;
+        m_preparedWindow = windowHandle();
         platform::prepareTopLevel(this);
     }
+    // Out of the taskbar on every showing: a window manager may forget the state of a window
+    // that was hidden.
+    platform::hideTaskbarButton(this);
     centreOnWorkingArea();
     FormShow();
     // The keyboard never starts on a button (Space would press it): without a control of

@@ -7,6 +7,7 @@
 
 class BitmapList;
 class QKeyEvent;
+class QWindow;
 
 // Base of every dialog of the program: borderless, with its own painted frame, the caption
 // written into the top band, a close mark and dragging by the frame.
@@ -66,7 +67,7 @@ private:
     QWidget *m_panel = nullptr;
     bool m_dragging = false;
     bool m_keyPreview = false;
-    bool m_windowFilterInstalled = false;
+    QPointer<QWindow> m_preparedWindow; // the native window the filter and the owner were set on
     QPoint m_dragOffset;
 };
 

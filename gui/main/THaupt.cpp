@@ -24,6 +24,7 @@
 #include "gui/main/THilfeDialog.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/SystemMessage.h"
+#include "gui/common/WindowContext.h"
 #include "gui/common/WindowMap.h"
 
 #include <QGuiApplication>
@@ -246,8 +247,10 @@ void THaupt::FormShowFirst()
         systemMessage(this, warning);
     programState().env.JoystickPresent = captureJoystick();
     qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
-    setGeometry(QRect(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
-                      shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight)));
+    // Inside the backdrop at the working area's place; as a window of its own on the desktop.
+    setGeometry(isWindow() ? windowContext().workingArea
+                           : QRect(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
+                                   shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight)));
     LayoutMainScreen();
     // The keyboard starts on the first exercise group. The window asks for it once it is
     // on the screen: a window manager may not give it to a window that nobody clicked yet.

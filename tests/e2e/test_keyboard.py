@@ -9,8 +9,8 @@ import ctypes.util
 import os
 import time
 
-from harness import Desktop, Tavok, run_tests, wait_for
-from keyboard_road import (back_on, focus_lines, focused, main_screen_keys, press_and_follow, run_of_four,
+from harness import Desktop, Tavok, run_tests
+from keyboard_road import (back_on, details_and_graph, focus_lines, main_screen_keys, open_and_close, run_of_four,
                            save_to_new_user, shown_with_keyboard, stats_list, tab_to)
 from run_screen import RUN_LOG, timing_events, wait_for_event
 from sharpness import assert_middle_picture_sharp
@@ -51,33 +51,6 @@ def grab_region(display_name, region, path):
     with open(path, "wb") as f:
         f.write(b"P6 %d %d 255\n" % (w, h) + bytes(rgb))
     return path
-
-
-def open_and_close(t, control, dialog, inside=(), close="Escape"):
-    """From the main screen: the focus to `control`, Enter opens `dialog`, `inside(t)` works in
-    it, `close` closes it; the main screen has the keyboard back on `control`."""
-    tab_to(t, control)
-    before = t.window_count(dialog)
-    t.key("Return")
-    shown_with_keyboard(t, dialog, after=before)
-    for step in inside:
-        step(t)
-    moves = len(focus_lines(t))
-    t.key(close)
-    back_on(t, control, moves)
-
-
-def details_and_graph(t):
-    # The list holds the run; Tab leads to Details, Space opens the run's figures.
-    assert focused(t) == "StatistikListBox", focus_lines(t)[-3:]
-    t.key("Down")
-    for button, dialog in (("DetailButton", "TEinzelstatistikDialog"), ("Graphbutton", "TFilterDialog")):
-        tab_to(t, button)
-        before = t.window_count(dialog)
-        t.key("space")
-        shown_with_keyboard(t, dialog, after=before)
-        t.key("Escape")
-        shown_with_keyboard(t, "TGesamtstatistikDialog", after=0)
 
 
 def test_the_road_with_the_keyboard_alone_on_a_desktop():
