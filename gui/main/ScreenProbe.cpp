@@ -1,5 +1,7 @@
 #include "gui/main/ScreenProbe.h"
 
+#include "platform/FontTeardown.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,7 +41,13 @@ ScreensSeen readScreens()
 
 ScreensSeen probeScreens(int argc, char **argv)
 {
-    int probeArgc = argc;
-    QGuiApplication probe(probeArgc, argv);
-    return readScreens();
+    ScreensSeen seen;
+    {
+        int probeArgc = argc;
+        QGuiApplication probe(probeArgc, argv);
+        seen = readScreens();
+        platform::emptyFontsBeforeTeardown();
+    }
+    platform::noFontsAfterTeardown();
+    return seen;
 }
