@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <sys/stat.h>
+
 using namespace statsfile_test;
 
 namespace {
@@ -417,6 +419,27 @@ private slots:
         });
         programState().env.BasisPfad = basis;
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?", "Die Druckdatenbank kann nicht generiert werden!"}));
+    }
+
+    // Another account put a FIFO where the print table goes: nothing blocks, the FIFO stays,
+    // and the message names it.
+    void aFifoInPlaceOfThePrintTable()
+    {
+        useFile(QStringLiteral("emil.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials));
+        const QString table = programState().env.BasisPfad + PrintTable::fileName();
+        QFile::remove(table);
+        QVERIFY(::mkfifo(QFile::encodeName(table).constData(), 0666) == 0);
+        QStringList asked;
+        openAndRun([&](TGesamtstatistikDialog &d) {
+            MeldungsfensterAnswers::setNext({6, 2});
+            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            asked = MeldungsfensterAnswers::askedTexts();
+        });
+        QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?",
+                                     "Die Druckdatenbank kann nicht generiert werden!\n"
+                                         + FileError{FileError::NotAFile, table, 0}.text()}));
+        QCOMPARE(entryState(table).type, EntryState::Other);
+        QVERIFY(QFile::remove(table));
     }
 
     // The dialog's focus timer runs while it is shown; focustimeraus() stops it and every other
