@@ -59,6 +59,10 @@
             <source>Der Benutzer %1 ist im Ordner "%2" nicht mehr vorhanden.</source>
             <translation>The user %1 no longer exists in the folder "%2".</translation>
         </message>
+        <message>
+            <source>Der Benutzer %1 wurde nicht gelöscht.</source>
+            <translation>The user %1 has not been deleted.</translation>
+        </message>
     </context>
     <context>
         <name>TTextEingabeDialog</name>

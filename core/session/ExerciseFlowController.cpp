@@ -85,14 +85,16 @@ void ExerciseFlowController::saveLastRun()
 
 bool ExerciseFlowController::appendLastRunOrSayWhy()
 {
-    const int result = appendLastRun(m_session);
+    FileError why;
+    const int result = appendLastRun(m_session, &why);
     if (result == AppendFileInUse)
         m_screens.message(tr("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem "
                              "anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik "
                              "speichert ihn erneut."),
                           tr("Hinweis"), false, true, 6);
-    else if (result != 0)
-        m_screens.message(tr("Fehler beim Speichern der Statistik."), tr("Hinweis"), false, true, 4);
+    else if (result != 0) // and which entry stood in the way, when one did
+        m_screens.message(why.addedTo(tr("Fehler beim Speichern der Statistik.")), tr("Hinweis"), false, true,
+                          why.addsToMessages() ? 6 : 4);
     return result == 0;
 }
 
