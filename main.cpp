@@ -229,5 +229,8 @@ int main(int argc, char **argv)
         haupt->show();
     else
         platform::showFullScreenWhereTheUserIs(haupt.get());
+    // The pictures drawn for a dense screen that the main screen does not show are drawn once
+    // it is on the screen.
+    whenExposed(haupt.get(), [] { daten().decodeRestInBackground(); });
     return app.exec();
 }
