@@ -178,6 +178,7 @@ RunFileStatus TGesamtstatistikDialog::fillList(bool todayOnly)
 
 void TGesamtstatistikDialog::showUnreadableFile(const QString &path)
 {
+    //~ message-box 6 ok file
     Meldungsfenster(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
                     tr("Hinweis"), false, true, 6);
 }
@@ -252,6 +253,7 @@ void TGesamtstatistikDialog::druckbuttonClick()
 {
     if (Lines->rowCount() == 0)
         return;
+    //~ message-box 4 yes-no
     if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
         return;
 
@@ -267,12 +269,14 @@ void TGesamtstatistikDialog::druckbuttonClick()
     });
     QGuiApplication::restoreOverrideCursor();
     if (made == PrintTable::InUse) {
+        //~ message-box 4 ok
         Meldungsfenster(tr("Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen "
                            "Sie es gleich noch einmal."),
                         tr("Hinweis"), false, true, 4);
         return;
     }
     if (made != PrintTable::Created) {
+        //~ message-box 4 ok
         Meldungsfenster(tr("Die Druckdatenbank kann nicht generiert werden!"), tr("Fehler"), false, true, 4);
         return;
     }
