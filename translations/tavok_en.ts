@@ -116,6 +116,53 @@ Tavok uses this folder instead:
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>&quot;%1&quot; ist nicht vorhanden.</source>
+        <translation>&quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist bereits vorhanden.</source>
+        <translation>&quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist eine Verknüpfung. Tavok folgt im Datenordner keiner Verknüpfung.</source>
+        <translation>&quot;%1&quot; is a link. Tavok follows no links in the data folder.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ein Ordner und keine Datei.</source>
+        <translation>&quot;%1&quot; is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gewöhnliche Datei.</source>
+        <translation>&quot;%1&quot; is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Ordner.</source>
+        <translation>&quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wurde inzwischen ersetzt, verschoben oder geändert.</source>
+        <translation>&quot;%1&quot; has been replaced, moved or changed meanwhile.</translation>
+    </message>
+    <message>
+        <source>Für &quot;%1&quot; fehlt die Berechtigung.</source>
+        <translation>No permission for &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger von &quot;%1&quot; ist kein Platz mehr.</source>
+        <translation>There is no space left on the disk of &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist zu groß.</source>
+        <translation>&quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Fehler bei &quot;%1&quot; (%2).</source>
+        <translation>Error with &quot;%1&quot; (%2).</translation>
+    </message>
+</context>
+<context>
     <name>GesamtstatistikbuttonClick</name>
     <message>
         <source>Es ist noch kein Benutzer angemeldet.</source>
@@ -126,6 +173,17 @@ Tavok uses this folder instead:
         <source>Es liegen noch keine Statistiken für den angemeldeten Benutzer vor.</source>
         <translation>There are no statistics for the registered user available yet.</translation>
         <extra-message-box>4 ok</extra-message-box>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsSteps</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -254,6 +312,10 @@ Tavok uses this folder instead:
         <source>Der Benutzer %1 ist im Ordner &quot;%2&quot; nicht mehr vorhanden.</source>
         <translation>The user %1 no longer exists in the folder &quot;%2&quot;.</translation>
         <extra-message-box>6 ok name folder</extra-message-box>
+    </message>
+    <message>
+        <source>Der Benutzer %1 wurde nicht gelöscht.</source>
+        <translation>The user %1 has not been deleted.</translation>
     </message>
 </context>
 <context>

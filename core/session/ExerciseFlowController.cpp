@@ -86,16 +86,18 @@ void ExerciseFlowController::saveLastRun()
 
 bool ExerciseFlowController::appendLastRunOrSayWhy()
 {
-    const int result = appendLastRun(m_session);
+    FileError why;
+    const int result = appendLastRun(m_session, &why);
     if (result == AppendFileInUse)
         //~ message-box 6 ok
         m_screens.message(tr("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem "
                              "anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik "
                              "speichert ihn erneut."),
                           tr("Hinweis"), false, true, 6);
-    else if (result != 0)
+    else if (result != 0) // and which entry stood in the way, when one did
         //~ message-box 4 ok
-        m_screens.message(tr("Fehler beim Speichern der Statistik."), tr("Hinweis"), false, true, 4);
+        m_screens.message(why.addedTo(tr("Fehler beim Speichern der Statistik.")), tr("Hinweis"), false, true,
+                          why.addsToMessages() ? 6 : 4);
     return result == 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/SafeFile.h"
+
 #include <QDateTime>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -34,18 +36,13 @@ struct PrintOutcome {
     QString printerName; // Printed: the printer
     QString pdfPath;     // SavedAsPdf: the file written
     int pageCount = 0;   // the pages that went out
+    FileError error = {}; // Failed: the entry of the data folder that was refused or failed, if any
 };
 
 PrintOutcome printDocument(const PrintJob &job);
 
 // Prints onto a PDF file of that path, whatever printers there are.
 PrintOutcome printToPdf(const PrintJob &job, const QString &path);
-
-// A name for the PDF in `folder` made of the base name (without an extension; "Tavok" when
-// empty; characters that are no good in file names become '_'), the date and the time:
-// "anna_2026-12-15_17-05.pdf". When that file exists already, " (2)", " (3)"... are added until
-// the name is free: an older file is never overwritten.
-QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at);
 
 // The note that the pages went into a PDF file instead of a printer, naming the file and, when
 // there is more than one, how many pages it holds.

@@ -1,9 +1,21 @@
 #include "gui/main/OptionsSteps.h"
 
 #include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+#include "gui/common/Meldungsfenster.h"
 #include "gui/main/TOptionenDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+
+namespace {
+
+// The step's translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(OptionsSteps)
+};
+
+} // namespace
 
 int runOptionsDialog(QWidget *mainWindow)
 {
@@ -19,4 +31,13 @@ int runOptionsDialog(QWidget *mainWindow)
     if (result == 1)
         state.options.useJoystick = dialog.Joycheck->isChecked() ? 1 : 0;
     return result;
+}
+
+void saveOptionsAtClose()
+{
+    const FileError why = SaveOptionen();
+    if (!why.failed())
+        return;
+    Meldungsfenster(Text::tr("Die Einstellungen konnten nicht gespeichert werden.") + u'\n' + why.text(),
+                    Text::tr("Hinweis"), false, true, 6);
 }

@@ -8,6 +8,7 @@
 #include "core/startup/DataFolder.h"
 #include "core/files/FileModes.h"
 #include "core/files/Language.h"
+#include "core/files/SafeFile.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -26,6 +27,8 @@ QString prepareProgramState(QApplication &app, const CommandLine &cmd, const Wor
         configured, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), state.env.ProgramFolder);
     state.env.BasisPfad = dataFolder.folder;
     FileModes::setPracticeFolder(dataFolder.practice ? dataFolder.folder : QString());
+    // Below it, no sub-folder that is a link is followed by any file step.
+    setDataFolder(dataFolder.folder);
     state.session.UserFolder.clear();
     state.session.UserFileName.clear();
     state.env.ScreenWidth = size.width;

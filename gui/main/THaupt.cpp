@@ -295,7 +295,7 @@ void THaupt::keyReleaseEvent(QKeyEvent *event)
 void THaupt::closeEvent(QCloseEvent *event)
 {
     platform::hideTaskbarButton(window());
-    SaveOptionen();
+    saveOptionsAtClose();
     QWidget::closeEvent(event);
     // Inside the full-screen backdrop the main screen is not a window of its own.
     if (!isWindow())

@@ -3,12 +3,12 @@
 #include "app/ProgramState.h"
 #include "app/UserHistory.h"
 #include "core/files/SummaryLineModel.h"
+#include "core/files/SafeFile.h"
 #include "core/files/UserStatisticsFile.h"
 #include "gui/statistics/TGesamtstatistikDialog.h"
 #include "gui/common/Meldungsfenster.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -23,7 +23,10 @@ int GesamtstatistikbuttonClick(QWidget *mainWindow)
 {
     SessionState &session = programState().session;
     session.todayOnly = false;
-    if (session.UserFileName.isEmpty() || !QFileInfo::exists(currentUserFilePath())) {
+    // A link or a FIFO of the user's name (or a folder on the way that is a link) is there, but no
+    // file: the list says why it cannot be read.
+    if (session.UserFileName.isEmpty()
+        || SafeFile::openExisting(currentUserFilePath(), SafeFile::Access::Read).error().kind == FileError::Missing) {
         //~ message-box 4 ok
         Meldungsfenster(Text::tr("Es ist noch kein Benutzer angemeldet."), Text::tr("Hinweis"), false, true, 4);
         return 0;

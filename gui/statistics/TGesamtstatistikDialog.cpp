@@ -178,8 +178,10 @@ RunFileStatus TGesamtstatistikDialog::fillList(bool todayOnly)
 
 void TGesamtstatistikDialog::showUnreadableFile(const QString &path)
 {
+    // Why, when the entry itself says it: a link, a folder, a FIFO, no permission.
+    const FileError why = SafeFile::openExisting(path, SafeFile::Access::Read).error();
     //~ message-box 6 ok file
-    Meldungsfenster(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
+    Meldungsfenster(why.addedTo(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path))),
                     tr("Hinweis"), false, true, 6);
 }
 
@@ -264,9 +266,10 @@ void TGesamtstatistikDialog::druckbuttonClick()
     report.Name = state.session.UserFileName;
     report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
     PrintOutcome outcome;
-    const PrintTable::Result made = PrintTable::writeAndUse(tablePath, Lines->lines(), QDate::currentDate(), [&] {
-        outcome = report.printTable(tablePath, state.env.BasisPfad);
-    });
+    FileError why;
+    const PrintTable::Result made = PrintTable::writeAndUse(
+        tablePath, Lines->lines(), QDate::currentDate(),
+        [&] { outcome = report.printTable(tablePath, state.env.BasisPfad); }, &why);
     QGuiApplication::restoreOverrideCursor();
     if (made == PrintTable::InUse) {
         //~ message-box 4 ok
@@ -276,8 +279,10 @@ void TGesamtstatistikDialog::druckbuttonClick()
         return;
     }
     if (made != PrintTable::Created) {
+        // Which entry of the data folder stood in the way, when one did.
         //~ message-box 4 ok
-        Meldungsfenster(tr("Die Druckdatenbank kann nicht generiert werden!"), tr("Fehler"), false, true, 4);
+        Meldungsfenster(why.addedTo(tr("Die Druckdatenbank kann nicht generiert werden!")), tr("Fehler"), false, true,
+                        why.addsToMessages() ? 6 : 4);
         return;
     }
     showPrintOutcome(outcome, tr("Die Statistik wurde gedruckt."), tr("Hinweis"), tr("Die Statistik konnte nicht gedruckt werden."));

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QFileInfo>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
@@ -46,6 +47,21 @@ private:
     QString m_rootParent;
 };
 
+// Folders get the folder icon, and nothing is looked up for the files the model reads as
+// well: a folder of ten thousand users would otherwise have each file's type and icon found
+// on the user-interface thread, freezing the dialog for seconds.
+class FolderIcons : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo &info) const override { return info.isDir() ? m_folder : QIcon(); }
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+
+private:
+    QIcon m_folder = QFileIconProvider::icon(QAbstractFileIconProvider::Folder);
+};
+
 } // namespace
 
 FolderTree::FolderTree(QWidget *parent)
@@ -71,6 +87,8 @@ void FolderTree::buildModel()
     QFileSystemModel *oldFiles = m_files;
 
     m_files = new QFileSystemModel(this);
+    static FolderIcons icons;
+    m_files->setIconProvider(&icons);
     m_files->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_files->setReadOnly(false);
     m_files->setRootPath(m_root);

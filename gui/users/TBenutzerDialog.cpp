@@ -55,6 +55,7 @@ TBenutzerDialog::TBenutzerDialog(QWidget *parent)
     BenutzerListbox->setObjectName(QStringLiteral("BenutzerListbox"));
     BenutzerListbox->setGeometry(292, 30, 252, 250);
     BenutzerListbox->setSelectionMode(QAbstractItemView::SingleSelection);
+    BenutzerListbox->setUniformItemSizes(true);
     NeuUserButton = PictureButton::actionButton(ppp);
     NeuUserButton->setObjectName(QStringLiteral("NeuUserButton"));
     NeuUserButton->move(349, 288);
@@ -109,10 +110,16 @@ void TBenutzerDialog::FillUserList()
     SessionState &session = programState().session;
     session.DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
     BenutzerListbox->clear();
-    for (const QString &fileName : UserDirectory::userFileNames(session.DialogFolder)) {
-        auto *item = new QListWidgetItem(UserDirectory::userName(fileName), BenutzerListbox);
+    const QStringList fileNames = UserDirectory::userFileNames(session.DialogFolder);
+    QStringList names;
+    names.reserve(fileNames.size());
+    for (const QString &fileName : fileNames)
+        names.append(UserDirectory::userName(fileName));
+    // All at once: a folder may hold ten thousand users.
+    BenutzerListbox->addItems(names);
+    for (int row = 0; row < fileNames.size(); ++row) {
         // The file keeps the letter case of its extension (UPPER.DAT), or it is not found again.
-        item->setData(Qt::UserRole, fileName);
+        BenutzerListbox->item(row)->setData(Qt::UserRole, fileNames[row]);
     }
     if (BenutzerListbox->count() > 0)
         BenutzerListbox->setCurrentRow(0);
@@ -145,7 +152,8 @@ void TBenutzerDialog::NeuUserButtonClick()
     if (entry.exec() != 1)
         return;
     const QString fileName = entry.enteredName() + QStringLiteral(".dat");
-    switch (UserDirectory::createUser(folder, entry.enteredName())) {
+    FileError why;
+    switch (UserDirectory::createUser(folder, entry.enteredName(), &why)) {
     case UserDirectory::Creation::Exists:
         return;
     case UserDirectory::Creation::Created:
@@ -161,8 +169,9 @@ void TBenutzerDialog::NeuUserButtonClick()
         }
         return;
     case UserDirectory::Creation::Failed:
+        // Which entry of the folder stood in the way, when one did.
         //~ message-box 6 ok
-        Meldungsfenster(tr("Fehler beim Anlegen des Benutzers."), tr("Hinweis"), false, true, 6);
+        Meldungsfenster(why.addedTo(tr("Fehler beim Anlegen des Benutzers.")), tr("Hinweis"), false, true, 6);
         return;
     case UserDirectory::Creation::InUse:
         Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
@@ -199,7 +208,8 @@ void TBenutzerDialog::DeleteSelectedUser()
     //~ message-box 6 yes-no name
     if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(), true, true, 6) != Yes)
         return;
-    switch (UserDirectory::deleteUser(folder, fileName, asked)) {
+    FileError why;
+    switch (UserDirectory::deleteUser(folder, fileName, asked, &why)) {
     case UserDirectory::Deletion::Gone:
         //~ message-box 6 ok name folder
         Meldungsfenster(tr("Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden.")
@@ -209,8 +219,13 @@ void TBenutzerDialog::DeleteSelectedUser()
     case UserDirectory::Deletion::InUse:
         Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
         break;
-    case UserDirectory::Deletion::Deleted:
     case UserDirectory::Deletion::Failed:
+        // Not a silent failure when an entry of the folder stood in the way: it is named.
+        if (why.addsToMessages())
+            Meldungsfenster(why.addedTo(tr("Der Benutzer %1 wurde nicht gelöscht.").arg(name)), tr("Hinweis"), false,
+                            true, 6);
+        break;
+    case UserDirectory::Deletion::Deleted:
         break;
     }
     FillUserList();

@@ -26,6 +26,9 @@ private slots:
         QTest::newRow("only the first line counts") << QByteArray("deutsch\r\nenglish\r\n") << int(German);
         QTest::newRow("empty file") << QByteArray() << int(German);
         QTest::newRow("LF only") << QByteArray("English\n") << int(English);
+        QTest::newRow("CR only, English second") << QByteArray("deutsch\renglish\r") << int(German);
+        QTest::newRow("CR only, English first") << QByteArray("english\rdeutsch\r") << int(English);
+        QTest::newRow("LF only, English second") << QByteArray("deutsch\nenglish\n") << int(German);
         QTest::newRow("eng inside a word") << QByteArray("Lengthy\r\n") << int(English);
     }
     void languageFile()
@@ -39,6 +42,21 @@ private slots:
         file.write(content);
         file.close();
         QCOMPARE(readLanguageFile(program.path() + "/"), language);
+    }
+
+    // The language is a setting of the installation: a package keeps it as a configuration file
+    // elsewhere and leaves a link in the program's folder, which must be followed.
+    void languageFileThroughALink()
+    {
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath("DATA"));
+        QVERIFY(QDir(program.path()).mkpath("etc"));
+        QFile file(program.path() + "/etc/sprache.dat");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("english\r\n");
+        file.close();
+        QVERIFY(QFile::link(program.path() + "/etc/sprache.dat", program.path() + "/DATA/sprache.dat"));
+        QCOMPARE(readLanguageFile(program.path() + "/"), int(English));
     }
 
     void missingLanguageFileIsGerman()

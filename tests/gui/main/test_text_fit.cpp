@@ -482,6 +482,58 @@ private slots:
             message = message.arg(value);
         }
 
+        fitsTheMessageBox(message, yesNo, lineCount);
+    }
+
+    // The messages that name an entry of the data folder that stood in the way, with the
+    // longest reason (a link) for a user file deep in a practice's folder.
+    void messagesWithTheRefusedEntry_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineCount");
+        for (int language : {int(German), int(English)}) {
+            const char *l = language == German ? "de" : "en";
+            QTest::addRow("saving %s", l) << language << "ExerciseFlowController"
+                                          << "Fehler beim Speichern der Statistik." << 6;
+            QTest::addRow("new user %s", l) << language << "TBenutzerDialog" << "Fehler beim Anlegen des Benutzers." << 6;
+            QTest::addRow("deleting %s", l) << language << "TBenutzerDialog" << "Der Benutzer %1 wurde nicht gelöscht."
+                                            << 6;
+            QTest::addRow("options %s", l) << language << "OptionsSteps"
+                                           << "Die Einstellungen konnten nicht gespeichert werden." << 6;
+            QTest::addRow("print table %s", l) << language << "TGesamtstatistikDialog"
+                                               << "Die Druckdatenbank kann nicht generiert werden!" << 6;
+            QTest::addRow("printout %s", l) << language << "TEinzelstatistikDialog"
+                                            << "Die Statistik konnte nicht gedruckt werden." << 6;
+            QTest::addRow("file cannot be read %s", l) << language << "TGesamtstatistikDialog"
+                                                       << "Die Datei \"%1\" kann nicht gelesen werden." << 6;
+        }
+    }
+
+    void messagesWithTheRefusedEntry()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, context);
+        QFETCH(QString, text);
+        QFETCH(int, lineCount);
+        const LanguageScope scope(language);
+        prepare(language, 1024);
+        const QString entry = QStringLiteral("/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag/")
+                              + LongUserName + QStringLiteral(".dat");
+        QString message = QCoreApplication::translate(context.toLatin1().constData(), text.toUtf8().constData());
+        if (message.contains(QStringLiteral("%1")))
+            message = message.arg(message.contains(u'"') ? entry : LongUserName);
+        const FileError why{FileError::Link, entry, 0};
+        if (language == English)
+            QVERIFY2(why.text().startsWith(u'"') && !why.text().contains(QStringLiteral("Verknüpfung")),
+                     qPrintable(QStringLiteral("no English text for: ") + why.text()));
+        fitsTheMessageBox(why.addedTo(message), false, lineCount);
+    }
+
+private:
+    void fitsTheMessageBox(const QString &message, bool yesNo, int lineCount)
+    {
         TMeldungDialog &box = meldungDialog();
         box.prepare(message, QStringLiteral("Hinweis"), yesNo, true, lineCount);
         box.show();

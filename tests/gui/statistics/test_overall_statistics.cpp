@@ -34,6 +34,8 @@
 
 #include <numeric>
 
+#include <sys/stat.h>
+
 using namespace statsfile_test;
 
 namespace {
@@ -256,7 +258,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a folder named like the user file") << "folder";
-        QTest::newRow("a file whose reading fails") << "io error";
+        // The link is not followed: the file it leads to is never read, the link is named.
+        QTest::newRow("a link to a file whose reading fails") << "io error";
     }
     void unreadableFile()
     {
@@ -273,8 +276,10 @@ private slots:
             else
                 QVERIFY(QFile::link(mem.fileName(), path));
         };
-        const auto message = [](const QString &path) {
-            return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
+        const auto message = [&kind](const QString &path) {
+            const FileError why{kind == "folder" ? FileError::Folder : FileError::Link, path, 0};
+            return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path))
+                   + u'\n' + why.text();
         };
 
         // Anna's two runs are listed first.
@@ -456,6 +461,27 @@ private slots:
         });
         programState().env.BasisPfad = basis;
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?", "Die Druckdatenbank kann nicht generiert werden!"}));
+    }
+
+    // Another account put a FIFO where the print table goes: nothing blocks, the FIFO stays,
+    // and the message names it.
+    void aFifoInPlaceOfThePrintTable()
+    {
+        useFile(QStringLiteral("emil.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials));
+        const QString table = programState().env.BasisPfad + PrintTable::fileName();
+        QFile::remove(table);
+        QVERIFY(::mkfifo(QFile::encodeName(table).constData(), 0666) == 0);
+        QStringList asked;
+        openAndRun([&](TGesamtstatistikDialog &d) {
+            MeldungsfensterAnswers::setNext({6, 2});
+            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            asked = MeldungsfensterAnswers::askedTexts();
+        });
+        QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?",
+                                     "Die Druckdatenbank kann nicht generiert werden!\n"
+                                         + FileError{FileError::NotAFile, table, 0}.text()}));
+        QCOMPARE(entryState(table).type, EntryState::Other);
+        QVERIFY(QFile::remove(table));
     }
 
     // The dialog's focus timer runs while it is shown; focustimeraus() stops it and every other
