@@ -72,6 +72,7 @@ void ExerciseFlowController::saveLastRun()
 {
     if (m_session.UserFileName.isEmpty()) {
         const int answer = m_screens.message(
+            //~ message-box 8 yes-no
             tr("Es ist noch kein Benutzer angemeldet. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, "
                "damit die Daten gespeichert werden können?"),
             QStringLiteral("info"), true, true, 8);
@@ -88,11 +89,13 @@ bool ExerciseFlowController::appendLastRunOrSayWhy()
     FileError why;
     const int result = appendLastRun(m_session, &why);
     if (result == AppendFileInUse)
+        //~ message-box 6 ok
         m_screens.message(tr("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem "
                              "anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik "
                              "speichert ihn erneut."),
                           tr("Hinweis"), false, true, 6);
     else if (result != 0) // and which entry stood in the way, when one did
+        //~ message-box 4 ok
         m_screens.message(why.addedTo(tr("Fehler beim Speichern der Statistik.")), tr("Hinweis"), false, true,
                           why.addsToMessages() ? 6 : 4);
     return result == 0;
@@ -101,6 +104,7 @@ bool ExerciseFlowController::appendLastRunOrSayWhy()
 void ExerciseFlowController::showLastRun()
 {
     if (m_session.lastRun.trialCount < 1) {
+        //~ message-box 4 ok
         m_screens.message(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false,
                           true, 4);
         return;
@@ -139,11 +143,13 @@ void ExerciseFlowController::openUserFromMainScreen()
 
 QString ExerciseFlowController::unsavedRunQuestion(const QString &userFileName)
 {
+    //~ message-box 6 yes-no name
     return tr("Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei \"%1\" gespeichert werden?")
         .arg(UserDirectory::userName(userFileName));
 }
 
 QString ExerciseFlowController::openedText(const QString &userFileName)
 {
+    //~ message-box 6 ok name
     return tr("Die Datei \"%1\" wurde geöffnet.").arg(UserDirectory::userName(userFileName));
 }

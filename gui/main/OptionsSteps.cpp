@@ -8,6 +8,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 
+namespace {
+
+// The step's translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(OptionsSteps)
+};
+
+} // namespace
+
 int runOptionsDialog(QWidget *mainWindow)
 {
     ProgramState &state = programState();
@@ -29,7 +38,6 @@ void saveOptionsAtClose()
     const FileError why = SaveOptionen();
     if (!why.failed())
         return;
-    auto tr = [](const char *text) { return QCoreApplication::translate("OptionsSteps", text); };
-    Meldungsfenster(tr("Die Einstellungen konnten nicht gespeichert werden.") + u'\n' + why.text(), tr("Hinweis"),
-                    false, true, 6);
+    Meldungsfenster(Text::tr("Die Einstellungen konnten nicht gespeichert werden.") + u'\n' + why.text(),
+                    Text::tr("Hinweis"), false, true, 6);
 }

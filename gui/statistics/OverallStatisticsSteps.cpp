@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GesamtstatistikbuttonClick", text);
-}
+// The step's translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(GesamtstatistikbuttonClick)
+};
 
 } // namespace
 
@@ -27,7 +27,8 @@ int GesamtstatistikbuttonClick(QWidget *mainWindow)
     // file: the list says why it cannot be read.
     if (session.UserFileName.isEmpty()
         || SafeFile::openExisting(currentUserFilePath(), SafeFile::Access::Read).error().kind == FileError::Missing) {
-        Meldungsfenster(tr("Es ist noch kein Benutzer angemeldet."), tr("Hinweis"), false, true, 4);
+        //~ message-box 4 ok
+        Meldungsfenster(Text::tr("Es ist noch kein Benutzer angemeldet."), Text::tr("Hinweis"), false, true, 4);
         return 0;
     }
 
@@ -39,8 +40,9 @@ int GesamtstatistikbuttonClick(QWidget *mainWindow)
     if (status == RunFileStatus::Unreadable) {
         TGesamtstatistikDialog::showUnreadableFile(currentUserFilePath());
     } else if (dialog.Lines->rowCount() == 0) {
-        Meldungsfenster(tr("Es liegen noch keine Statistiken für den angemeldeten Benutzer vor."), tr("Hinweis"), false,
-                        true, 4);
+        //~ message-box 4 ok
+        Meldungsfenster(Text::tr("Es liegen noch keine Statistiken für den angemeldeten Benutzer vor."),
+                        Text::tr("Hinweis"), false, true, 4);
     } else {
         dialog.runCountAtOpen = session.runCount;
         result = dialog.exec();

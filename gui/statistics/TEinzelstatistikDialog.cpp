@@ -149,6 +149,7 @@ void TEinzelstatistikDialog::FormShow()
 
 void TEinzelstatistikDialog::okbuttonClick()
 {
+    //~ message-box 4 yes-no
     if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
         return;
     const ProgramState &state = programState();

@@ -129,6 +129,7 @@ void TBenutzerDialog::okbuttonClick()
 {
     const QListWidgetItem *item = BenutzerListbox->currentItem();
     if (!item || !item->isSelected()) {
+        //~ message-box 6 ok
         Meldungsfenster(tr("Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an."),
                         tr("Hinweis"), false, true, 6);
         return;
@@ -169,6 +170,7 @@ void TBenutzerDialog::NeuUserButtonClick()
         return;
     case UserDirectory::Creation::Failed:
         // Which entry of the folder stood in the way, when one did.
+        //~ message-box 6 ok
         Meldungsfenster(why.addedTo(tr("Fehler beim Anlegen des Benutzers.")), tr("Hinweis"), false, true, 6);
         return;
     case UserDirectory::Creation::InUse:
@@ -179,6 +181,7 @@ void TBenutzerDialog::NeuUserButtonClick()
 
 QString TBenutzerDialog::fileInUseText()
 {
+    //~ message-box 6 ok
     return tr("Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts "
               "geändert; bitte versuchen Sie es gleich noch einmal.");
 }
@@ -187,6 +190,7 @@ void TBenutzerDialog::BenutzerbuttonClick()
 {
     const QString name = UserDirectory::freeFolderName(ShellTree->selectedFolder(), newFolderBaseName());
     if (!ShellTree->createFolder(name))
+        //~ message-box 6 ok
         Meldungsfenster(tr("Fehler beim Anlegen des Ordners."), tr("Hinweis"), false, true, 6);
 }
 
@@ -201,11 +205,13 @@ void TBenutzerDialog::DeleteSelectedUser()
     const QString fileName = item->data(Qt::UserRole).toString();
     const QString name = item->text();
     const FileIdentity asked = fileIdentity(folder + fileName);
+    //~ message-box 6 yes-no name
     if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(), true, true, 6) != Yes)
         return;
     FileError why;
     switch (UserDirectory::deleteUser(folder, fileName, asked, &why)) {
     case UserDirectory::Deletion::Gone:
+        //~ message-box 6 ok name folder
         Meldungsfenster(tr("Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden.")
                             .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder))),
                         tr("Hinweis"), false, true, 6);
