@@ -130,12 +130,13 @@ int main(int argc, char **argv)
         facts = readScreen();
 
     const WorkingSize size = workingSize(cmd, facts.size);
-    const QString dataFolderNotice = prepareProgramState(app, cmd, size);
+    const QStringList dataFolderNotices = prepareProgramState(app, cmd, size);
     if (size.clamped)
         systemMessage(nullptr, clampMessage());
-    // A practice folder that is set but cannot be used is named, never silently replaced.
-    if (!dataFolderNotice.isEmpty())
-        systemMessage(nullptr, dataFolderNotice);
+    // A practice folder that is set but cannot be used, or a documents folder that cannot hold
+    // the data, is named, never silently replaced.
+    for (const QString &notice : dataFolderNotices)
+        systemMessage(nullptr, notice);
     ProgramState &state = programState();
     // The splash stands while the windows are created (after the size message, which it
     // would otherwise cover).

@@ -145,5 +145,19 @@ is missing or cannot be written.
 Tavok uses this folder instead:
 %2</translation>
         </message>
+        <message>
+            <source>Der Dokumente-Ordner
+%1
+fehlt oder kann nicht beschrieben werden.
+
+Tavok verwendet stattdessen den Ordner
+%2</source>
+            <translation>The documents folder
+%1
+is missing or cannot be written.
+
+Tavok uses this folder instead:
+%2</translation>
+        </message>
     </context>
 </TS>

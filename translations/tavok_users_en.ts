@@ -59,6 +59,10 @@
             <source>Der Benutzer %1 ist im Ordner "%2" nicht mehr vorhanden.</source>
             <translation>The user %1 no longer exists in the folder "%2".</translation>
         </message>
+        <message>
+            <source>"%1" liegt nicht im Datenordner oder ist ein Verweis auf einen anderen Ort. Tavok verwendet es nicht; es wurde nichts geändert.</source>
+            <translation>"%1" is not inside the data folder or is a link to another place. Tavok does not use it; nothing has been changed.</translation>
+        </message>
     </context>
     <context>
         <name>TTextEingabeDialog</name>

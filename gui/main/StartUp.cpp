@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-QString prepareProgramState(QApplication &app, const CommandLine &cmd, const WorkingSize &size)
+QStringList prepareProgramState(QApplication &app, const CommandLine &cmd, const WorkingSize &size)
 {
     ProgramState &state = programState();
     seedRandomFromClock();
@@ -22,8 +22,9 @@ QString prepareProgramState(QApplication &app, const CommandLine &cmd, const Wor
         installEnglishTranslators(app);
     SetWordTables();
     const QString configured = configuredDataFolder();
-    const DataFolderChoice dataFolder = chooseDataFolder(
-        configured, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), state.env.ProgramFolder);
+    const DataFolderChoice dataFolder =
+        chooseDataFolder(configured, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                         state.env.ProgramFolder, privateDataFolder());
     state.env.BasisPfad = dataFolder.folder;
     FileModes::setPracticeFolder(dataFolder.practice ? dataFolder.folder : QString());
     state.session.UserFolder.clear();
@@ -33,5 +34,5 @@ QString prepareProgramState(QApplication &app, const CommandLine &cmd, const Wor
     state.env.HostWindow = cmd.hostWindow;
     state.env.Windowed = cmd.windowed;
     LoadOptionen();
-    return dataFolder.unusable.isEmpty() ? QString() : unusableDataFolderMessage(dataFolder.unusable, dataFolder.folder);
+    return dataFolderNotices(dataFolder);
 }
