@@ -61,8 +61,8 @@ void sortNames(QStringList &names)
 #ifdef Q_OS_UNIX
 
 // The folder opened by walking down from root without following a link; -1 (and the entry
-// that stopped it in refused) when that fails.
-int walk(const QString &root, const QString &folder, QString *refused)
+// that stopped it in refused, with missing set when it is not there at all) when that fails.
+int walk(const QString &root, const QString &folder, QString *refused, bool *missing = nullptr)
 {
     const std::optional<QStringList> steps = stepsBelow(root, folder);
     if (!steps) {
@@ -78,6 +78,8 @@ int walk(const QString &root, const QString &folder, QString *refused)
         reached += QLatin1Char('/') + step;
         const int next = ::openat(fd, QFile::encodeName(step).constData(),
                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (next < 0 && missing)
+            *missing = errno == ENOENT;
         ::close(fd);
         fd = next;
     }
@@ -105,7 +107,7 @@ bool isFolderEntry(int folder, const dirent *entry)
 Check check(const QString &root, const QString &folder)
 {
     Check result;
-    const int fd = walk(root, folder, &result.refused);
+    const int fd = walk(root, folder, &result.refused, &result.missing);
     result.inside = fd >= 0;
     if (fd >= 0)
         ::close(fd);
@@ -193,6 +195,7 @@ Check check(const QString &root, const QString &folder)
         const QFileInfo info(reached);
         if (info.isSymLink() || info.isJunction() || !info.isDir()) {
             result.refused = reached;
+            result.missing = !info.exists() && !info.isSymLink();
             return result;
         }
     }

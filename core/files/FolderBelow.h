@@ -14,7 +14,8 @@ namespace FolderBelow {
 
 struct Check {
     bool inside = false;
-    QString refused; // the entry that stopped the walk (a link, a file, missing); empty when inside
+    QString refused;      // the entry that stopped the walk (a link, a file, missing); empty when inside
+    bool missing = false; // that entry is simply not there (a folder removed or renamed meanwhile)
 };
 
 // Whether folder is root or a folder below it, each step a real folder.

@@ -115,7 +115,7 @@ void TBenutzerDialog::FillUserList()
     session.DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
     BenutzerListbox->clear();
     // A folder that has become a link meanwhile is not read.
-    if (!insideDataFolder(session.DialogFolder, false))
+    if (!FolderBelow::check(programState().env.BasisPfad, session.DialogFolder).inside)
         return;
     for (const QString &fileName : UserDirectory::userFileNames(session.DialogFolder)) {
         auto *item = new QListWidgetItem(UserDirectory::userName(fileName), BenutzerListbox);
@@ -236,9 +236,12 @@ void TBenutzerDialog::DeleteSelectedUser()
 bool TBenutzerDialog::insideDataFolder(const QString &folder, bool sayWhy)
 {
     const FolderBelow::Check inside = FolderBelow::check(programState().env.BasisPfad, folder);
-    if (!inside.inside && sayWhy)
+    // A folder that has simply gone is no refusal: the step itself then fails and says so.
+    if (inside.inside || inside.missing)
+        return true;
+    if (sayWhy)
         refuse(inside.refused);
-    return inside.inside;
+    return false;
 }
 
 void TBenutzerDialog::refuse(const QString &entry)

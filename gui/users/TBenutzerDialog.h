@@ -46,8 +46,8 @@ protected:
     bool keyPreview(QKeyEvent *event) override;
 
 private:
-    // Whether folder is the data folder or below it, reached without a link; when not and
-    // sayWhy, the refused entry is named to the user.
+    // Whether folder is the data folder or below it, reached without a link (or simply gone, so
+    // that the step fails by itself); when not and sayWhy, the refused entry is named.
     bool insideDataFolder(const QString &folder, bool sayWhy);
     void refuse(const QString &entry);
 };
