@@ -77,8 +77,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        if (mainScreen && mainScreen->isVisible())
-            mainScreen->close();
+        // The main screen may stay open (an unsaved run): then so does the backdrop.
+        if (mainScreen && mainScreen->isVisible() && !mainScreen->close()) {
+            event->ignore();
+            return;
+        }
         QWidget::closeEvent(event);
     }
 };
@@ -202,6 +205,7 @@ int main(int argc, char **argv)
                                 << state.env.Language << "device scale" << deviceScale
                                 << (deviceScale > TDaten::SharpDrawingScale ? "drawn for the device pixels" : "from the files");
     qCInfo(lcStartup).noquote() << "BasisPfad" << state.env.BasisPfad;
+    qCInfo(lcStartup).noquote() << "recovery folder" << state.env.RecoveryFolder;
     qCInfo(lcStartup).noquote() << "window system" << platform::extrasDescription();
     if (state.env.HostWindow >= 0 && !platform::hostOwnerAvailable())
         qCInfo(lcStartup).noquote() << "host window" << state.env.HostWindow << "skipped: no owner window from"

@@ -82,10 +82,6 @@
             <translation>Info</translation>
         </message>
         <message>
-            <source>Fehler beim Speichern der Statistik.</source>
-            <translation>Error saving the statistics.</translation>
-        </message>
-        <message>
             <source>Der aktuelle Benutzer hat noch keinen Durchgang absolviert.</source>
             <translation>The registered user has not yet passed a round.</translation>
         </message>
@@ -93,13 +89,44 @@
             <source>Die Datei "%1" wurde geöffnet.</source>
             <translation>The file "%1" has been opened.</translation>
         </message>
+    </context>
+    <context>
+        <name>KeptRuns</name>
+        <message>
+            <source>Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) des Benutzers "%5" ist noch nicht gespeichert. Soll er jetzt in der Datei "%5" gespeichert werden?</source>
+            <translation>The run of %1 at %2 (%3, %4 rounds) of the user "%5" has not been saved yet. Save it in the file "%5" now?</translation>
+        </message>
+        <message>
+            <source>Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Soll er in der Datei "%5" gespeichert werden?</source>
+            <translation>The run of %1 at %2 (%3, %4 rounds) does not belong to any user yet. Save it in the file "%5"?</translation>
+        </message>
+        <message>
+            <source>Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, damit er gespeichert werden kann?</source>
+            <translation>The run of %1 at %2 (%3, %4 rounds) does not belong to any user yet. Do you want to register a user now so that it can be saved?</translation>
+        </message>
+        <message>
+            <source>Soll der Durchgang vom %1 um %2 Uhr verworfen werden? Mit "Nein" bleibt er erhalten und wird später wieder angeboten.</source>
+            <translation>Discard the run of %1 at %2? With "No" it is kept and offered again later.</translation>
+        </message>
+        <message>
+            <source>Soll der Durchgang vom %1 um %2 Uhr verworfen und Tavok beendet werden? Mit "Nein" bleibt Tavok geöffnet.</source>
+            <translation>Discard the run of %1 at %2 and quit Tavok? With "No" Tavok stays open.</translation>
+        </message>
+        <message>
+            <source>Die Datei "%1" wurde ersetzt oder neu angelegt, seit der Benutzer geöffnet wurde. Soll der Durchgang vom %2 um %3 Uhr trotzdem in ihr gespeichert werden?</source>
+            <translation>The file "%1" has been replaced or created anew since the user was opened. Save the run of %2 at %3 in it all the same?</translation>
+        </message>
         <message>
             <source>Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut.</source>
             <translation>The statistics have not been saved: the user's file is being written at another workstation just now. The run is kept; the single statistics save it again.</translation>
         </message>
         <message>
-            <source>Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei "%1" gespeichert werden?</source>
-            <translation>The last run has not been saved yet. Save it in the file "%1"?</translation>
+            <source>Fehler beim Speichern der Statistik.</source>
+            <translation>Error saving the statistics.</translation>
+        </message>
+        <message>
+            <source>Hinweis</source>
+            <translation>Info</translation>
         </message>
         <message>
             <source>Hinweis</source>

@@ -8,6 +8,7 @@
 #include "core/startup/DataFolder.h"
 #include "core/files/FileModes.h"
 #include "core/files/Language.h"
+#include "core/files/UnsavedRunStore.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -26,6 +27,8 @@ QStringList prepareProgramState(QApplication &app, const CommandLine &cmd, const
         chooseDataFolder(configured, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                          state.env.ProgramFolder, privateDataFolder());
     state.env.BasisPfad = dataFolder.folder;
+    state.env.RecoveryFolder = recoveryFolder();
+    unsavedRunStore().setFolder(state.env.RecoveryFolder);
     FileModes::setPracticeFolder(dataFolder.practice ? dataFolder.folder : QString());
     state.session.UserFolder.clear();
     state.session.UserFileName.clear();
