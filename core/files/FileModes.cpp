@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -36,21 +37,19 @@ bool belowPracticeFolder(const QString &path)
 }
 
 #ifdef Q_OS_UNIX
-// Rights of the folder a new entry lies in, group as given by gid: for a file the read and
-// write rights of each class that the folder grants, for a folder the folder's own bits.
-// Group rights count only when the entry really has the folder's group.
-bool followFolder(const QString &path, bool isFolder)
+// Rights of the folder a new entry lies in: for a file the read and write rights of each class
+// that the folder grants, for a folder the folder's own bits. Group rights count only when the
+// entry really has the folder's group. Everything is done on the open entry, never by name.
+bool followFolder(int fd, int folderFd, bool isFolder)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const QByteArray parent = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat folder {};
     struct stat entry {};
-    if (::stat(parent.constData(), &folder) != 0 || ::stat(name.constData(), &entry) != 0)
+    if (::fstat(folderFd, &folder) != 0 || ::fstat(fd, &entry) != 0)
         return false;
     if (entry.st_gid != folder.st_gid) {
         // A folder without the set-group-id bit: the group is handed on by hand where the
         // account belongs to it; where it does not, the entry gets no group rights at all.
-        if (::chown(name.constData(), uid_t(-1), folder.st_gid) == 0)
+        if (::fchown(fd, uid_t(-1), folder.st_gid) == 0)
             entry.st_gid = folder.st_gid;
     }
     const bool sameGroup = entry.st_gid == folder.st_gid;
@@ -66,23 +65,34 @@ bool followFolder(const QString &path, bool isFolder)
             mode |= folder.st_mode & (S_IRGRP | S_IWGRP);
         mode |= S_IRUSR | S_IWUSR;
     }
-    return ::chmod(name.constData(), mode) == 0;
+    return ::fchmod(fd, mode) == 0;
 }
-#endif
 
-bool settle(const QString &path, bool isFolder)
+bool settleOpen(int fd, int folderFd, const QString &path, bool isFolder)
 {
-#ifdef Q_OS_UNIX
     if (belowPracticeFolder(path))
-        return followFolder(path, isFolder);
-    const mode_t mode = isFolder ? S_IRWXU : (S_IRUSR | S_IWUSR);
-    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-#else
-    Q_UNUSED(path);
-    Q_UNUSED(isFolder);
-    return true;
-#endif
+        return followFolder(fd, folderFd, isFolder);
+    return ::fchmod(fd, isFolder ? S_IRWXU : (S_IRUSR | S_IWUSR)) == 0;
 }
+
+// Opens the entry at path itself (never through a link, never blocking) and its folder.
+bool settleByName(const QString &path, bool isFolder)
+{
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (isFolder ? O_DIRECTORY : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0)
+        return false;
+    const int folderFd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st {};
+    bool ok = folderFd >= 0 && ::fstat(fd, &st) == 0 && (isFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode))
+              && settleOpen(fd, folderFd, path, isFolder);
+    if (folderFd >= 0)
+        ::close(folderFd);
+    ::close(fd);
+    return ok;
+}
+#endif
 
 } // namespace
 
@@ -98,12 +108,34 @@ QString practiceFolder()
 
 bool settleNewFile(const QString &path)
 {
-    return settle(path, false);
+#ifdef Q_OS_UNIX
+    return settleByName(path, false);
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+bool settleNewFile(int fd, int folderFd, const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return settleOpen(fd, folderFd, path, false);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(folderFd);
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 bool settleNewFolder(const QString &path)
 {
-    return settle(path, true);
+#ifdef Q_OS_UNIX
+    return settleByName(path, true);
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 bool makeFolderPath(const QString &folder)

@@ -14,8 +14,10 @@ void setPracticeFolder(const QString &folder);
 QString practiceFolder();
 
 // Gives a file that was just created at path the rights described above; false when they
-// could not be set.
+// could not be set. The entry itself is changed, never what a link of that name leads to.
 bool settleNewFile(const QString &path);
+// The same for a new file open as fd in the folder open as folderFd (system descriptors).
+bool settleNewFile(int fd, int folderFd, const QString &path);
 // The same for a folder that was just created.
 bool settleNewFolder(const QString &path);
 
