@@ -3,6 +3,7 @@
 // entries that must not be followed.
 #include "core/files/UnsavedRunStore.h"
 #include "core/files/UserStatisticsFile.h"
+#include "support/HostileFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,15 +45,10 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(RunOwner)
+Q_DECLARE_METATYPE(hostile::Entry)
 
 class TestUnsavedRunStore : public QObject {
     Q_OBJECT
@@ -174,26 +170,37 @@ private slots:
         QCOMPARE(entries(m_folder), (QStringList{QStringLiteral("durchgang-0-kaputt.run.kaputt"), newer}));
     }
 
-    // Entries in the recovery folder that are not files are neither followed nor changed.
-    void entriesThatAreNoFiles()
+    // Entries under the names of recovery files that are no files of this program (links,
+    // FIFOs, sockets, devices, folders) are neither followed, nor changed, nor waited on; the
+    // runs kept beside them are found as usual.
+    void hostileEntries_data()
     {
-        QVERIFY(QDir().mkpath(m_folder));
-        const QString outside = m_tmp.filePath(QStringLiteral("private.txt"));
-        QFile target(outside);
-        QVERIFY(target.open(QIODevice::WriteOnly));
-        target.write(UnsavedRunStore::fileBytes(runAt(QStringLiteral("10.00"), 4), RunOwner()));
-        target.close();
-        const QByteArray before = contentOf(outside);
-        QVERIFY(QFile::link(outside, m_folder + QStringLiteral("durchgang-link.run")));
-        QVERIFY(QFile::link(m_tmp.filePath(QStringLiteral("nowhere")), m_folder + QStringLiteral("durchgang-dangling.run")));
-        QCOMPARE(::mkfifo(QFile::encodeName(m_folder + QStringLiteral("durchgang-fifo.run")).constData(), 0600), 0);
-        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("durchgang-folder.run")));
+        QTest::addColumn<hostile::Entry>("entry");
+        for (const hostile::Entry entry : hostile::allEntries())
+            QTest::newRow(hostile::entryName(entry)) << entry;
+    }
 
-        UnsavedRunStore store(m_folder);
-        QCOMPARE(store.leftBehind().size(), 0);
-        QCOMPARE(contentOf(outside), before);
-        QVERIFY(!QFileInfo::exists(m_tmp.filePath(QStringLiteral("nowhere"))));
-        QCOMPARE(entries(m_folder).size(), 4);
+    void hostileEntries()
+    {
+        QFETCH(hostile::Entry, entry);
+        hostile::Folder folder;
+        // A link planted under the name a file of this program is written under first.
+        hostile::Folder::write(folder.outside(QStringLiteral("private.txt")),
+                               UnsavedRunStore::fileBytes(runAt(QStringLiteral("10.00"), 4), RunOwner()));
+        if (!folder.plant(entry, folder.data(QStringLiteral("durchgang-0-fremd.run")))
+            || !folder.plant(entry, folder.data(QStringLiteral(".durchgang-0-fremd.run.tmp"))))
+            QSKIP("this account cannot make such an entry");
+        const QByteArray before = folder.outsideFingerprint();
+        const hostile::Watchdog watchdog(QStringLiteral("recovery files beside a %1").arg(hostile::entryName(entry)));
+
+        UnsavedRunStore running(folder.data());
+        const QString kept = running.keep(runAt(QStringLiteral("17.30"), 8), RunOwner());
+        QVERIFY(!kept.isEmpty());
+        UnsavedRunStore nextStart(folder.data());
+        QCOMPARE(nextStart.leftBehind().size(), 0);
+        QVERIFY(running.drop(kept));
+        QCOMPARE(folder.outsideFingerprint(), before);
+        QCOMPARE(entries(folder.data()), (QStringList{".durchgang-0-fremd.run.tmp", "durchgang-0-fremd.run"}));
     }
 
     // A folder that cannot hold the files: nothing is kept, and the caller learns it.
