@@ -10,15 +10,11 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QUrl>
-
-#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,6 +32,7 @@ const QByteArray IdentityKey = QByteArrayLiteral("Kennung: ");
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 const QString Prefix = QStringLiteral("durchgang-");
 const QString Suffix = QStringLiteral(".run");
+const QString TemporarySuffix = QStringLiteral(".tmp");
 const QString SetAside = QStringLiteral(".kaputt");
 // A recovery file holds one run: a few kilobytes. Anything much larger is no such file.
 constexpr qint64 LargestFile = 1 << 20;
@@ -53,7 +50,18 @@ QString newFileName()
 
 bool isRecoveryName(const QString &name)
 {
-    return name.startsWith(Prefix) && name.endsWith(Suffix);
+    return name.startsWith(Prefix) && name.endsWith(Suffix) && !name.contains(QLatin1Char('/'))
+           && !name.contains(QLatin1Char('\\'));
+}
+
+bool isTemporaryName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('.') + Prefix) && name.endsWith(Suffix + TemporarySuffix);
+}
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
 QByteArray valueOf(const QByteArray &line, const QByteArray &key, bool &ok)
@@ -65,99 +73,72 @@ QByteArray valueOf(const QByteArray &line, const QByteArray &key, bool &ok)
     return line.mid(key.size());
 }
 
+// The folder, made when missing; on Unix it must be a folder of this account itself (not a
+// link), and nobody else may enter it.
+bool prepareFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !FileModes::makeFolderPath(folder))
+        return false;
 #ifdef Q_OS_UNIX
-QByteArray encoded(const QString &name)
-{
-    return QFile::encodeName(name);
-}
-
-// The folder, opened without following a link in its last part, made (the account's alone)
-// when missing; it must belong to this account, and only to it. -1 when it cannot be used.
-int openFolder(const QString &folder, bool create)
-{
-    if (folder.isEmpty())
-        return -1;
-    if (create && !FileModes::makeFolderPath(folder))
-        return -1;
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return -1;
+        return false;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
-        ::close(fd);
-        return -1;
-    }
-    if ((info.st_mode & 077) != 0)
+    const bool own = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    if (own && (info.st_mode & 077) != 0)
         ::fchmod(fd, S_IRWXU);
-    return fd;
+    ::close(fd);
+    return own;
+#else
+    return true;
+#endif
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+// Puts the folder's entries (a rename) onto the disk.
+void syncFolder(const QString &folder)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+// The lock that tells other starts this file is in use; false when another program holds it.
+bool hold(const SafeFile &file)
+{
+#ifdef Q_OS_UNIX
+    return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
+#else
+    Q_UNUSED(file);
     return true;
+#endif
 }
 
 // Renames without replacing an entry of the new name.
-bool renameNew(int folder, const QByteArray &from, const QByteArray &to)
+bool renameNew(const QString &from, const QString &to)
 {
+#ifdef Q_OS_UNIX
+    const QByteArray oldPath = QFile::encodeName(from);
+    const QByteArray newPath = QFile::encodeName(to);
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, oldPath.constData(), AT_FDCWD, newPath.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
 #endif
-    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+    if (::link(oldPath.constData(), newPath.constData()) != 0)
         return false;
-    ::unlinkat(folder, from.constData(), 0);
+    ::unlink(oldPath.constData());
     return true;
-}
-
-QByteArray readAll(int fd)
-{
-    QByteArray bytes;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {};
-        if (n == 0)
-            return bytes;
-        bytes.append(chunk, n);
-        if (bytes.size() > LargestFile)
-            return {};
-    }
-}
-
-QStringList entriesOf(int folder)
-{
-    QStringList names;
-    const int copy = ::dup(folder);
-    if (copy < 0)
-        return names;
-    DIR *dir = ::fdopendir(copy);
-    if (!dir) {
-        ::close(copy);
-        return names;
-    }
-    while (const dirent *entry = ::readdir(dir))
-        names << QFile::decodeName(entry->d_name);
-    ::closedir(dir);
-    return names;
-}
+#else
+    return QFile::rename(from, to);
 #endif
+}
 
 } // namespace
 
@@ -166,25 +147,9 @@ UnsavedRunStore::UnsavedRunStore(const QString &folder)
 {
 }
 
-UnsavedRunStore::~UnsavedRunStore()
-{
-    letGoOfAll();
-}
-
-void UnsavedRunStore::letGoOfAll()
-{
-#ifdef Q_OS_UNIX
-    for (const int fd : std::as_const(m_held)) {
-        if (fd >= 0)
-            ::close(fd);
-    }
-#endif
-    m_held.clear();
-}
-
 void UnsavedRunStore::setFolder(const QString &folder)
 {
-    letGoOfAll();
+    m_held.clear();
     m_folder = folder;
 }
 
@@ -246,127 +211,50 @@ std::optional<KeptRun> UnsavedRunStore::parse(const QByteArray &bytes)
     return kept;
 }
 
-#ifdef Q_OS_UNIX
-
 QString UnsavedRunStore::keep(const RunResult &run, const RunOwner &owner)
 {
-    const int folder = openFolder(m_folder, true);
-    if (folder < 0) {
+    if (!prepareFolder(m_folder)) {
         qCWarning(lcRecovery).noquote() << "no recovery file: the folder" << m_folder << "cannot be used";
         return {};
     }
+    const QString folder = withSlash(m_folder);
     const QString name = newFileName();
-    const QByteArray temporary = encoded(QLatin1Char('.') + name + QStringLiteral(".tmp"));
-    const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
-    bool written = false;
-    if (fd >= 0) {
-        // Held from the start, so that another start never takes it for one left behind.
-        written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && writeAll(fd, fileBytes(run, owner)) && ::fsync(fd) == 0
-                  && renameNew(folder, temporary, encoded(name));
-        if (written)
-            ::fsync(folder);
-        else
-            ::unlinkat(folder, temporary.constData(), 0);
-    }
-    ::close(folder);
+    // Written under a name of its own and renamed when complete: a recovery file is whole or
+    // not there. It is held from the start, so another start never takes it for one left behind.
+    const QString temporary = folder + QLatin1Char('.') + name + TemporarySuffix;
+    SafeFile file = SafeFile::createNew(temporary);
+    const bool written = file.isOpen() && hold(file) && file.write(fileBytes(run, owner)) && file.sync()
+                         && renameNew(temporary, folder + name);
     if (!written) {
-        if (fd >= 0)
-            ::close(fd);
-        qCWarning(lcRecovery).noquote() << "no recovery file: writing into" << m_folder << "failed";
+        const FileError why = file.error();
+        if (file.isOpen())
+            removeFile(temporary, file.identity());
+        qCWarning(lcRecovery).noquote() << "no recovery file in" << m_folder << ":" << why.text();
         return {};
     }
-    m_held.insert(name, fd);
+    syncFolder(folder);
+    m_held.emplace(name, std::move(file));
     qCInfo(lcRecovery).noquote() << "kept" << name << "owner" << (owner.nobody() ? QStringLiteral("-") : owner.path());
     return name;
 }
 
 bool UnsavedRunStore::drop(const QString &name)
 {
-    if (name.isEmpty() || !isRecoveryName(name) || name.contains(QLatin1Char('/')))
+    if (!isRecoveryName(name) || m_folder.isEmpty())
         return true;
-    const int folder = openFolder(m_folder, false);
-    bool removed = folder < 0;
-    if (folder >= 0) {
-        removed = ::unlinkat(folder, encoded(name).constData(), 0) == 0 || errno == ENOENT;
-        ::fsync(folder);
-        ::close(folder);
-    }
-    if (const int fd = m_held.take(name); fd > 0)
-        ::close(fd);
-    qCInfo(lcRecovery).noquote() << (removed ? "dropped" : "could not remove") << name;
+    const QString path = withSlash(m_folder) + name;
+    const auto held = m_held.find(name);
+    const FileIdentity identity = held != m_held.end() ? held->second.identity() : entryState(path).identity;
+    const FileError error = removeFile(path, identity);
+    const bool removed = !error.failed() || error.kind == FileError::Missing;
+    if (held != m_held.end())
+        m_held.erase(held);
+    syncFolder(m_folder);
+    if (removed)
+        qCInfo(lcRecovery).noquote() << "dropped" << name;
+    else
+        qCWarning(lcRecovery).noquote() << "could not remove" << name << ":" << error.text();
     return removed;
-}
-
-QList<KeptRun> UnsavedRunStore::leftBehind()
-{
-    QList<KeptRun> found;
-    const int folder = openFolder(m_folder, false);
-    if (folder < 0)
-        return found;
-    QStringList names = entriesOf(folder);
-    std::sort(names.begin(), names.end());
-    for (const QString &name : std::as_const(names)) {
-        const bool temporary = name.startsWith(QLatin1Char('.') + Prefix) && name.endsWith(QStringLiteral(".tmp"));
-        if ((!temporary && !isRecoveryName(name)) || m_held.contains(name))
-            continue;
-        const QByteArray entry = encoded(name);
-        const int fd = ::openat(folder, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            // Not a file, or held by a Tavok that still runs.
-            ::close(fd);
-            continue;
-        }
-        if (temporary) {
-            // A program that ended while it wrote this one: the run was never kept by it.
-            ::unlinkat(folder, entry.constData(), 0);
-            ::close(fd);
-            continue;
-        }
-        std::optional<KeptRun> kept;
-        if (info.st_size <= LargestFile)
-            kept = parse(readAll(fd));
-        if (!kept) {
-            ::renameat(folder, entry.constData(), folder, encoded(name + SetAside).constData());
-            ::close(fd);
-            qCWarning(lcRecovery).noquote() << "set aside" << name << "in" << m_folder << ": no recovery file";
-            continue;
-        }
-        kept->recoveryFile = name;
-        m_held.insert(name, fd);
-        found << *kept;
-        qCInfo(lcRecovery).noquote() << "left behind" << name;
-    }
-    ::close(folder);
-    return found;
-}
-
-#else
-
-// Without the calls above (Windows): the same files, written through a temporary file; one
-// Tavok runs per account there, so no file is held.
-QString UnsavedRunStore::keep(const RunResult &run, const RunOwner &owner)
-{
-    if (m_folder.isEmpty() || !FileModes::makeFolderPath(m_folder))
-        return {};
-    const QString name = newFileName();
-    QSaveFile file(QDir(m_folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(fileBytes(run, owner)) < 0 || !file.commit())
-        return {};
-    m_held.insert(name, -1);
-    return name;
-}
-
-bool UnsavedRunStore::drop(const QString &name)
-{
-    if (name.isEmpty() || !isRecoveryName(name) || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return true;
-    m_held.remove(name);
-    const QString path = QDir(m_folder).filePath(name);
-    return !QFile::exists(path) || QFile::remove(path);
 }
 
 QList<KeptRun> UnsavedRunStore::leftBehind()
@@ -374,24 +262,35 @@ QList<KeptRun> UnsavedRunStore::leftBehind()
     QList<KeptRun> found;
     if (m_folder.isEmpty())
         return found;
-    const QDir dir(m_folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (!isRecoveryName(name) || m_held.contains(name))
+    const QString folder = withSlash(m_folder);
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const bool temporary = isTemporaryName(name);
+        if ((!temporary && !isRecoveryName(name)) || m_held.count(name))
             continue;
-        QFile file(dir.filePath(name));
-        if (file.size() > LargestFile || !file.open(QIODevice::ReadOnly))
+        // A link, a FIFO or a device is refused without being opened.
+        SafeFile file = SafeFile::openExisting(folder + name, SafeFile::Access::Read);
+        if (!file.isOpen() || !hold(file))
+            continue; // no file of this program, or held by a Tavok that still runs
+        if (temporary) {
+            // A program that ended while it wrote this one: the run was never kept by it.
+            removeFile(folder + name, file.identity());
             continue;
-        std::optional<KeptRun> kept = parse(file.readAll());
-        file.close();
+        }
+        std::optional<KeptRun> kept;
+        const QByteArray bytes = file.readAt(0, LargestFile + 1);
+        if (bytes.size() <= LargestFile)
+            kept = parse(bytes);
         if (!kept) {
-            QFile::rename(file.fileName(), file.fileName() + SetAside);
+            renameNew(folder + name, folder + name + SetAside);
+            qCWarning(lcRecovery).noquote() << "set aside" << name << "in" << folder << ": no recovery file";
             continue;
         }
         kept->recoveryFile = name;
-        m_held.insert(name, -1);
+        m_held.emplace(name, std::move(file));
         found << *kept;
+        qCInfo(lcRecovery).noquote() << "left behind" << name;
     }
     return found;
 }
-
-#endif

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/files/KeptRun.h"
+#include "core/files/SafeFile.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 // Recovery files: every run that is not saved into its owner's file yet is written at once to a
@@ -19,7 +20,7 @@ class UnsavedRunStore {
 public:
     UnsavedRunStore() = default; // no folder: nothing is written
     explicit UnsavedRunStore(const QString &folder);
-    ~UnsavedRunStore(); // lets go of the files it holds; they stay on disk
+    ~UnsavedRunStore() = default; // lets go of the files it holds; they stay on disk
 
     UnsavedRunStore(const UnsavedRunStore &) = delete;
     UnsavedRunStore &operator=(const UnsavedRunStore &) = delete;
@@ -48,8 +49,6 @@ public:
     static std::optional<KeptRun> parse(const QByteArray &bytes);
 
 private:
-    void letGoOfAll();
-
     QString m_folder;
-    QHash<QString, int> m_held; // file name -> descriptor holding its lock
+    std::map<QString, SafeFile> m_held; // file name -> the open file holding its lock
 };
