@@ -385,15 +385,48 @@ private slots:
                    "geändert; bitte versuchen Sie es gleich noch einmal."
                 << "" << false << 6;
             QTest::addRow("run not saved, file in use %s", l)
-                << language << "ExerciseFlowController"
+                << language << "KeptRuns"
                 << "Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen "
                    "Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut."
                 << "" << false << 6;
-            QTest::addRow("unsaved run, save it %s", l)
-                << language << "ExerciseFlowController"
-                << "Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei \"%1\" gespeichert "
-                   "werden?"
-                << LongUserName << true << 6;
+            // The questions about a run not saved yet name it with the longest type and count.
+            const QString run = QStringLiteral("15.12.2026|17.30|Anzahl/Zahl - Version 4|200|");
+            QTest::addRow("a user's unsaved run %s", l)
+                << language << "KeptRuns"
+                << "Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) des Benutzers \"%5\" ist noch nicht "
+                   "gespeichert. Soll er jetzt in der Datei \"%5\" gespeichert werden?"
+                << run + LongUserName << true << 8;
+            QTest::addRow("a run of nobody to the user opened %s", l)
+                << language << "KeptRuns"
+                << "Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Soll er in der "
+                   "Datei \"%5\" gespeichert werden?"
+                << run + LongUserName << true << 8;
+            QTest::addRow("a run of nobody, choose a user %s", l)
+                << language << "KeptRuns"
+                << "Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Möchten Sie "
+                   "jetzt einen Benutzer auswählen bzw. anlegen, damit er gespeichert werden kann?"
+                << run.chopped(1) << true << 8;
+            QTest::addRow("drop the run %s", l)
+                << language << "KeptRuns"
+                << "Soll der Durchgang vom %1 um %2 Uhr verworfen werden? Mit \"Nein\" bleibt er erhalten und wird "
+                   "später wieder angeboten."
+                << "15.12.2026|17.30" << true << 8;
+            QTest::addRow("drop the run and end %s", l)
+                << language << "KeptRuns"
+                << "Soll der Durchgang vom %1 um %2 Uhr verworfen und Tavok beendet werden? Mit \"Nein\" bleibt Tavok "
+                   "geöffnet."
+                << "15.12.2026|17.30" << true << 8;
+            QTest::addRow("the user's file replaced %s", l)
+                << language << "KeptRuns"
+                << "Die Datei \"%1\" wurde ersetzt oder neu angelegt, seit der Benutzer geöffnet wurde. Soll der "
+                   "Durchgang vom %2 um %3 Uhr trotzdem in ihr gespeichert werden?"
+                << LongUserName + "|15.12.2026|17.30" << true << 8;
+            QTest::addRow("outside the data folder %s", l)
+                << language << "TBenutzerDialog"
+                << "\"%1\" liegt nicht im Datenordner oder ist ein Verweis auf einen anderen Ort. Tavok verwendet es "
+                   "nicht; es wurde nichts geändert."
+                << "/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag/" + LongUserName + ".dat" << false
+                << 6;
         }
     }
 
