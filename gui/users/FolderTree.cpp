@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QHash>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QStyle>
 
@@ -64,33 +64,37 @@ public:
     QStandardItem *top() const { return item(0); }
 
     // Reads item's sub-folders (again): gone ones leave, new ones come in their place in the
-    // order; those that stay keep their items (and an open name editor).
+    // order; those that stay keep their items (and an open name editor). Linear in the number
+    // of sub-folders.
     void load(QStandardItem *folder)
     {
         const QString path = pathOf(folder);
         const std::optional<QStringList> names = FolderBelow::subFolders(m_root, path);
         folder->setData(true, LoadedRole);
         const QStringList found = names.value_or(QStringList());
+        const QSet<QString> wanted(found.cbegin(), found.cend());
+        QSet<QString> kept;
         for (int row = folder->rowCount() - 1; row >= 0; --row) {
-            if (!found.contains(folder->child(row)->text())) {
+            if (wanted.contains(folder->child(row)->text())) {
+                kept.insert(folder->child(row)->text());
+            } else {
                 forget(folder->child(row));
                 folder->removeRow(row);
             }
         }
-        QHash<QString, int> order;
-        for (int i = 0; i < found.size(); ++i)
-            order.insert(found[i], i);
-        for (int i = 0; i < found.size(); ++i) {
-            if (childNamed(folder, found[i]))
-                continue;
-            int row = 0;
-            while (row < folder->rowCount() && order.value(folder->child(row)->text(), -1) < i)
+        // The new ones go in between those kept, which stand in the same order (a folder just
+        // renamed in place may stand elsewhere: it stays there).
+        int row = 0;
+        for (const QString &name : found) {
+            if (row < folder->rowCount() && folder->child(row)->text() == name) {
                 ++row;
-            folder->insertRow(row, makeItem(found[i], childPath(path, found[i])));
+            } else if (!kept.contains(name)) {
+                folder->insertRow(row++, makeItem(name, childPath(path, name)));
+            }
         }
         if (names) {
-            if (!m_watcher.directories().contains(path))
-                m_watcher.addPath(path);
+            if (!m_watched.contains(path) && m_watcher.addPath(path))
+                m_watched.insert(path);
             // For outside drivers: the folder's sub-folders are in the tree now.
             qCInfo(lcUi).noquote() << "folder read" << path;
         }
@@ -164,7 +168,7 @@ public:
         for (int row = folder->rowCount() - 1; row >= 0; --row)
             forget(folder->child(row));
         folder->removeRows(0, folder->rowCount());
-        m_watcher.removePath(pathOf(folder));
+        unwatch(pathOf(folder));
         folder->setText(name);
         folder->setData(childPath(parentPath, name), PathRole);
         folder->setData(false, LoadedRole);
@@ -187,12 +191,18 @@ private:
     {
         for (int row = 0; row < folder->rowCount(); ++row)
             forget(folder->child(row));
-        m_watcher.removePath(pathOf(folder));
+        unwatch(pathOf(folder));
+    }
+    void unwatch(const QString &path)
+    {
+        if (m_watched.remove(path))
+            m_watcher.removePath(path);
     }
 
     QString m_root;
     QIcon m_icon;
     QFileSystemWatcher m_watcher;
+    QSet<QString> m_watched;
 };
 
 FolderTree::FolderTree(QWidget *parent)
@@ -241,6 +251,8 @@ bool FolderTree::isInside(const QString &path) const
 
 void FolderTree::selectFolder(const QString &path)
 {
+    if (!m_model)
+        return;
     const QString target = isInside(path) ? cleanFolder(path) : m_root;
     const QModelIndex index = m_model->walkTo(target, true)->index();
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
@@ -258,6 +270,8 @@ QString FolderTree::selectedFolder() const
 
 bool FolderTree::createFolder(const QString &name)
 {
+    if (!m_model)
+        return false;
     QStandardItem *parent = m_model->itemFromIndex(currentIndex());
     if (!parent)
         parent = m_model->top();
