@@ -7,9 +7,10 @@ import os
 import signal
 
 from harness import Desktop, Tavok, run_tests, wait_for
+from keyboard_road import run_of_four, shown_with_keyboard, tab_to, wait_focus
 from run_screen import RUN_LOG, answer_next, messages
 from test_figures import close_with
-from test_users import make_user, run, run_and_decline_saving, stats_lines
+from test_users import make_user, run, stats_lines
 
 OWNER_QUESTION = "Der Durchgang vom {date} um {time} Uhr ({type}, 4 Durchgänge) des Benutzers \"{owner}\" ist noch " \
                  "nicht gespeichert. Soll er jetzt in der Datei \"{owner}\" gespeichert werden?"
@@ -80,7 +81,14 @@ def test_ending_asks_and_a_killed_program_offers_the_run_at_the_next_start():
     # which the window manager closes.
     with Desktop(1280, 1024) as desktop, Tavok([], display=desktop, env=RUN_LOG) as t:
         t.main_screen_ready()
-        run_and_decline_saving(t)
+        # A run without a user, by the keyboard; saving it is declined. (Keys, not clicks: the
+        # window manager may place a dialog only after its map is logged.)
+        wait_focus(t, "Tor1")
+        run_of_four(t, lambda step: None)
+        asked = len(messages(t))
+        t.key("Escape")
+        answer_next(t, "n", "Es ist noch kein Benutzer angemeldet.", asked)
+        assert t.wait_no_window("info", 5)
         assert len(recovery_files(t)) == 1
 
         # Escape, Ende and the window manager's close each ask; No twice keeps Tavok open.
@@ -103,17 +111,22 @@ def test_ending_asks_and_a_killed_program_offers_the_run_at_the_next_start():
         t.proc.wait()
         t.start()
         t.main_screen_ready()
+        users = t.window_count("TBenutzerDialog")
         asked = answer_next(t, "Return", NOBODY_QUESTION, 0)
-        t.window_shown("TBenutzerDialog")
+        shown_with_keyboard(t, "TBenutzerDialog", after=users)
+        tab_to(t, "NeuUserButton")
         entries = t.window_count("TTextEingabeDialog")
-        t.click_control("TBenutzerDialog", "NeuUserButton")
-        t.window_shown("TTextEingabeDialog", after=entries)
+        t.key("space")
+        shown_with_keyboard(t, "TTextEingabeDialog", after=entries)
+        wait_focus(t, "NameEdit")
         t.type("Lea")
-        close_with(t, "Return", "Name")
+        t.key("Return")
         lea = os.path.join(t.basis_pfad, "Lea.dat")
         wait_for(lambda: os.path.isfile(lea), what="Lea's file")
-        t.click_control("TBenutzerDialog", "okbutton")
-        answer_next(t, "n", 'Die Datei "Lea" wurde geöffnet.', asked)
+        wait_focus(t, "NeuUserButton")
+        tab_to(t, "okbutton")
+        t.key("Return")
+        answer_next(t, "Return", 'Die Datei "Lea" wurde geöffnet.', asked)
         wait_for(lambda: len(stats_lines(lea)) == 1, what="the run saved into Lea's file")
         assert stats_lines(lea)[0][3] == "4", stats_lines(lea)
         wait_for(lambda: recovery_files(t) == [], what="the recovery file removed")
