@@ -9,7 +9,7 @@ import subprocess
 
 from cups import PrintServer
 from harness import Tavok, run_tests, wait_for
-from run_screen import (RUN_LOG, answer_after, answer_next, back_on_main_screen, end_dropping_unsaved, finished_runs,
+from run_screen import (RUN_LOG, answer_after, back_on_main_screen, end_dropping_unsaved, finished_runs,
                         message_on_screen, messages, wait_for_event)
 from test_run_exercise import KEY_FOR_VALUE, start_run, target_of
 
