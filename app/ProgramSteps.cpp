@@ -61,10 +61,12 @@ void LoadOptionen()
     state.options = readOptionsFile(state.env.BasisPfad + optionsFileName());
 }
 
-void SaveOptionen()
+FileError SaveOptionen()
 {
     const ProgramState &state = programState();
-    writeOptionsFile(state.env.BasisPfad + optionsFileName(), state.options);
+    FileError why;
+    writeOptionsFile(state.env.BasisPfad + optionsFileName(), state.options, &why);
+    return why;
 }
 
 bool LoadGraphics(qreal deviceScale)
@@ -85,14 +87,14 @@ RunFileStatus ReadRunBlocks(int blockNumber, bool todayFilter, const QString &pa
     return read.status;
 }
 
-int AppendRunBlock(const QString &path)
+int AppendRunBlock(const QString &path, FileError *why)
 {
-    return keepSaved(appendRunBlock(path, programState().session.lastRun));
+    return keepSaved(appendRunBlock(path, programState().session.lastRun, why));
 }
 
-int AppendRunBlock(QFile &file)
+int AppendRunBlock(QFile &file, FileError *why)
 {
-    return keepSaved(appendRunBlock(file, programState().session.lastRun));
+    return keepSaved(appendRunBlock(file, programState().session.lastRun, why));
 }
 
 QString RunTypeText(const RunResult &run)

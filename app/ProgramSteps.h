@@ -3,6 +3,8 @@
 // The steps of the program's design that work on the program-wide state: each hands the
 // state's values to the plain logic and keeps what it returns in the state.
 
+#include "core/files/SafeFile.h"
+
 #include <QString>
 
 class QFile;
@@ -19,9 +21,9 @@ void SetWordTables();
 // options from optionen.cfg in env.BasisPfad; the defaults on any failure (missing, short,
 // unreadable file).
 void LoadOptionen();
-// options to optionen.cfg in env.BasisPfad, replacing the file atomically; a failure leaves
-// the old file untouched.
-void SaveOptionen();
+// options to optionen.cfg in env.BasisPfad, replacing the file atomically once the new bytes
+// are on the disk; a failure leaves the old file untouched and is returned (the entry and why).
+FileError SaveOptionen();
 
 // daten()'s picture lists for env.ProgramFolder, the class of env.ScreenWidth and env.Language.
 // False when they cannot be loaded (both lists are empty then).
@@ -37,9 +39,9 @@ RunFileStatus ReadRunBlocks(int blockNumber, bool todayFilter, const QString &pa
 
 // Appends session.lastRun to the statistics file at path (see appendRunBlock) and clears
 // session.runUnsaved when that worked. 0 appended, -1 I/O error, -2 no file of that name.
-int AppendRunBlock(const QString &path);
+int AppendRunBlock(const QString &path, FileError *why = nullptr);
 // The same through a given file object (its file name is the path).
-int AppendRunBlock(QFile &file);
+int AppendRunBlock(QFile &file, FileError *why = nullptr);
 
 // The name of the run's exercise type with env.words.
 QString RunTypeText(const RunResult &run);

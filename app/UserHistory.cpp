@@ -1,5 +1,6 @@
 #include "app/UserHistory.h"
 
+#include "core/files/SafeFile.h"
 #include "core/files/UserStatisticsFile.h"
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
@@ -28,8 +29,10 @@ RunFileStatus loadUserRun(int n)
 QList<ChartBar> readUserProgressChart(int typeIndex, int versionIndex)
 {
     SessionState &session = programState().session;
-    QFile file(currentUserFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Never through a link, never blocking on a FIFO.
+    const SafeFile opened = SafeFile::openExisting(currentUserFilePath(), SafeFile::Access::Read);
+    QFile file;
+    if (!opened.isOpen() || !file.open(opened.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {};
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ChartSelection selection{typeIndex, versionIndex, session.todayOnly,

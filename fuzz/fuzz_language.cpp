@@ -1,5 +1,6 @@
 // libFuzzer target for the language file (sprache.dat): any bytes are read as the file and
-// give German or English; only the first line counts, so whatever follows it changes nothing.
+// give German or English; only the first line (ended by CR or LF) counts, so whatever follows it
+// changes nothing.
 
 #include "core/files/Language.h"
 
@@ -25,8 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int language = languageOf(bytes);
     if (language != German && language != English)
         std::abort();
-    const qsizetype newline = bytes.indexOf('\n');
-    if (newline >= 0 && newline < 4000 && languageOf(bytes.first(newline + 1) + "english\n") != language)
+    // The first line ends at the first CR or LF.
+    qsizetype newline = 0;
+    while (newline < bytes.size() && bytes[newline] != '\r' && bytes[newline] != '\n')
+        ++newline;
+    if (newline < bytes.size() && newline < 4000 && languageOf(bytes.first(newline + 1) + "english\n") != language)
         std::abort();
     return 0;
 }

@@ -160,4 +160,15 @@ Tavok uses this folder instead:
 %2</translation>
         </message>
     </context>
+    <context>
+        <name>OptionsSteps</name>
+        <message>
+            <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+            <translation>The settings could not be saved.</translation>
+        </message>
+        <message>
+            <source>Hinweis</source>
+            <translation>Info</translation>
+        </message>
+    </context>
 </TS>

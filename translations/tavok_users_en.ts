@@ -63,6 +63,10 @@
             <source>"%1" liegt nicht im Datenordner oder ist ein Verweis auf einen anderen Ort. Tavok verwendet es nicht; es wurde nichts geändert.</source>
             <translation>"%1" is not inside the data folder or is a link to another place. Tavok does not use it; nothing has been changed.</translation>
         </message>
+        <message>
+            <source>Der Benutzer %1 wurde nicht gelöscht.</source>
+            <translation>The user %1 has not been deleted.</translation>
+        </message>
     </context>
     <context>
         <name>TTextEingabeDialog</name>

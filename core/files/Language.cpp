@@ -24,10 +24,12 @@ int readLanguageFile(const QString &programFolder)
 
 int readLanguage(QIODevice &device)
 {
-    QByteArray line = device.readLine(4096);
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return languageFromFirstLine(line);
+    // The first line ends at CR, LF or CR LF, as the lines of a statistics file do.
+    const QByteArray start = device.read(4095);
+    qsizetype end = 0;
+    while (end < start.size() && start[end] != '\r' && start[end] != '\n')
+        ++end;
+    return languageFromFirstLine(start.first(end));
 }
 
 void installEnglishTranslators(QCoreApplication &app)

@@ -1,9 +1,8 @@
 #include "core/files/OptionsFile.h"
 
-#include "core/files/FileModes.h"
+#include "core/files/SafeFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QtEndian>
 
 namespace {
@@ -33,15 +32,14 @@ OptionsRecord decodeOptions(const QByteArray &bytes)
     return options;
 }
 
-OptionsRecord readOptionsFile(const QString &path)
+OptionsRecord readOptionsFile(const QString &path, FileError *why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const OptionsRecord options = readOptions(file);
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return options;
+    // Never through a link, never blocking on a FIFO: such an entry gives the defaults.
+    FileError error;
+    const QByteArray bytes = SafeFile::readAll(path, RecordSize, &error);
+    if (why)
+        *why = error;
+    return error.failed() ? OptionsRecord{} : decodeOptions(bytes);
 }
 
 OptionsRecord readOptions(QIODevice &device)
@@ -49,24 +47,12 @@ OptionsRecord readOptions(QIODevice &device)
     return decodeOptions(device.read(RecordSize));
 }
 
-bool writeOptionsFile(const QString &path, const OptionsRecord &options)
+bool writeOptionsFile(const QString &path, const OptionsRecord &options, FileError *why)
 {
-    // Written beside the old file and renamed over it, so a failed write never leaves a
-    // damaged or missing options file behind.
-    const bool isNew = !QFile::exists(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A new file gets the rights of the data folder's files; an old one keeps its own.
-    if (isNew)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(encodeOptions(options)) != RecordSize) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    if (isNew)
-        FileModes::settleNewFile(path);
-    return true;
+    // Written beside the old file, put onto the disk and renamed over it, so a failed write
+    // never leaves a damaged or missing options file behind.
+    const FileError error = replaceFile(path, encodeOptions(options));
+    if (why)
+        *why = error;
+    return !error.failed();
 }

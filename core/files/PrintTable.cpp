@@ -1,18 +1,17 @@
 #include "core/files/PrintTable.h"
 
 #include "core/files/FileLock.h"
-#include "core/files/FileModes.h"
+#include "core/files/SafeFile.h"
 
 #include "core/files/Windows1252.h"
 #include "core/statistics/OverallListLine.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <shapefil.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace PrintTable {
@@ -35,12 +34,112 @@ struct CloseDbf {
 };
 using DbfHandle = std::unique_ptr<DBFInfo, CloseDbf>;
 
-// shapelib names the file "<base>.dbf" whatever ending it is given.
-QString lowerCasePath(const QString &path)
+// The table is made and read in memory: shapelib's file steps go to these bytes, never to a
+// name in the data folder (there it would follow a link and make files of names of its own).
+// The finished bytes then replace the file as a whole.
+struct MemoryTable {
+    QByteArray bytes;
+    qsizetype pos = 0;
+};
+
+thread_local MemoryTable *openTable = nullptr;
+
+MemoryTable &tableOf(SAFile file)
 {
-    const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".dbf"));
+    return *reinterpret_cast<MemoryTable *>(file);
 }
+
+SAFile openInMemory(const char *name, const char *access)
+{
+    // Only the table itself; no code page file or any other.
+    if (!openTable || !QByteArrayView(name).endsWith(".dbf"))
+        return nullptr;
+    if (access[0] == 'w')
+        openTable->bytes.clear();
+    openTable->pos = 0;
+    return reinterpret_cast<SAFile>(openTable);
+}
+
+SAOffset readInMemory(void *data, SAOffset size, SAOffset count, SAFile file)
+{
+    MemoryTable &table = tableOf(file);
+    if (size == 0)
+        return 0;
+    const SAOffset left = SAOffset(std::max<qsizetype>(table.bytes.size() - table.pos, 0));
+    const SAOffset items = std::min<SAOffset>(count, left / size);
+    std::memcpy(data, table.bytes.constData() + table.pos, items * size);
+    table.pos += qsizetype(items * size);
+    return items;
+}
+
+SAOffset writeInMemory(void *data, SAOffset size, SAOffset count, SAFile file)
+{
+    MemoryTable &table = tableOf(file);
+    const qsizetype bytes = qsizetype(size * count);
+    if (table.pos + bytes > table.bytes.size())
+        table.bytes.resize(table.pos + bytes, '\0');
+    std::memcpy(table.bytes.data() + table.pos, data, size_t(bytes));
+    table.pos += bytes;
+    return count;
+}
+
+SAOffset seekInMemory(SAFile file, SAOffset offset, int whence)
+{
+    MemoryTable &table = tableOf(file);
+    const qsizetype base = whence == SEEK_CUR ? table.pos : whence == SEEK_END ? table.bytes.size() : 0;
+    table.pos = base + qsizetype(offset);
+    return 0;
+}
+
+SAOffset tellInMemory(SAFile file)
+{
+    return SAOffset(tableOf(file).pos);
+}
+
+int flushInMemory(SAFile)
+{
+    return 0;
+}
+
+int closeInMemory(SAFile)
+{
+    return 0;
+}
+
+int removeNothing(const char *)
+{
+    return 0;
+}
+
+void ignoreError(const char *) {}
+
+// Gives shapelib the table for as long as it lives.
+class TableInMemory {
+public:
+    explicit TableInMemory(MemoryTable &table)
+    {
+        SASetupDefaultHooks(&hooks);
+        hooks.FOpen = openInMemory;
+        hooks.FRead = readInMemory;
+        hooks.FWrite = writeInMemory;
+        hooks.FSeek = seekInMemory;
+        hooks.FTell = tellInMemory;
+        hooks.FFlush = flushInMemory;
+        hooks.FClose = closeInMemory;
+        hooks.Remove = removeNothing;
+        hooks.Error = ignoreError;
+        openTable = &table;
+    }
+    ~TableInMemory() { openTable = nullptr; }
+    TableInMemory(const TableInMemory &) = delete;
+    TableInMemory &operator=(const TableInMemory &) = delete;
+
+    SAHooks hooks{};
+};
+
+const char MemoryName[] = "drucktmp.dbf";
+// Far more than the table of any user's runs (about 120 bytes a run).
+constexpr qint64 MostTableBytes = qint64(1) << 30;
 
 } // namespace
 
@@ -49,46 +148,47 @@ QString fileName()
     return QStringLiteral("drucktmp.DBF");
 }
 
-Result write(const QString &path, const QStringList &lines, const QDate &today)
+Result write(const QString &path, const QStringList &lines, const QDate &today, FileError *why)
 {
-    const QString madePath = lowerCasePath(path);
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        return CannotCreate;
-    if (madePath != path && QFileInfo::exists(madePath) && !QFile::remove(madePath))
-        return CannotCreate;
-
-    DbfHandle table(DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87"));
-    if (!table)
-        return CannotCreate;
-    for (const Field &field : Fields) {
-        if (DBFAddField(table.get(), field.name, FTString, field.width, 0) < 0) {
-            table.reset();
-            QFile::remove(madePath);
-            return CannotDefine;
-        }
-    }
-    DBFSetLastModifiedDate(table.get(), today.year() - 1900, today.month(), today.day());
-
+    if (why)
+        *why = {};
+    MemoryTable bytes;
     bool complete = true;
-    int record = 0;
-    for (const QString &line : lines) {
-        const Record values = printTableFields(line);
-        for (int f = 0; f < int(Fields.size()); ++f) {
-            const QByteArray bytes = Windows1252::encode(values[f]).left(Fields[f].width);
-            complete = DBFWriteStringAttribute(table.get(), record, f, bytes.constData()) && complete;
+    {
+        TableInMemory memory(bytes);
+        DbfHandle table(DBFCreateLL(MemoryName, "LDID/87", &memory.hooks));
+        if (!table)
+            return CannotCreate;
+        for (const Field &field : Fields) {
+            if (DBFAddField(table.get(), field.name, FTString, field.width, 0) < 0)
+                return CannotDefine;
         }
-        ++record;
-    }
-    table.reset(); // writes the header with the record count
-    if (madePath != path && !QFile::rename(madePath, path))
+        DBFSetLastModifiedDate(table.get(), today.year() - 1900, today.month(), today.day());
+
+        int record = 0;
+        for (const QString &line : lines) {
+            const Record values = printTableFields(line);
+            for (int f = 0; f < int(Fields.size()); ++f) {
+                const QByteArray text = Windows1252::encode(values[f]).left(Fields[f].width);
+                complete = DBFWriteStringAttribute(table.get(), record, f, text.constData()) && complete;
+            }
+            ++record;
+        }
+    } // closing the table writes its header with the record count
+    const FileError replaced = replaceFile(path, bytes.bytes);
+    if (replaced.failed()) {
+        if (why)
+            *why = replaced;
         return CannotCreate;
-    FileModes::settleNewFile(path);
+    }
     return complete ? Created : CannotWrite;
 }
 
 Result writeAndUse(const QString &path, const QStringList &lines, const QDate &today,
-                   const std::function<void()> &use)
+                   const std::function<void()> &use, FileError *why)
 {
+    if (why)
+        *why = {};
     FileLock lock(path);
     switch (lock.acquire()) {
     case FileLock::Result::Locked:
@@ -96,18 +196,27 @@ Result writeAndUse(const QString &path, const QStringList &lines, const QDate &t
     case FileLock::Result::Busy:
         return InUse;
     case FileLock::Result::Failed:
+        if (why)
+            *why = lock.error();
         return CannotCreate;
     }
-    const Result made = write(path, lines, today);
+    const Result made = write(path, lines, today, why);
     if (made == Created && use)
         use();
     return made;
 }
 
-QList<Record> read(const QString &path)
+QList<Record> read(const QString &path, FileError *why)
 {
     QList<Record> records;
-    DbfHandle table(DBFOpen(QFile::encodeName(path).constData(), "rb"));
+    FileError error;
+    MemoryTable bytes{SafeFile::readAll(path, MostTableBytes, &error)};
+    if (why)
+        *why = error;
+    if (error.failed())
+        return records;
+    TableInMemory memory(bytes);
+    DbfHandle table(DBFOpenLL(MemoryName, "rb", &memory.hooks));
     if (!table || DBFGetFieldCount(table.get()) != int(Fields.size()))
         return records;
     const int count = DBFGetRecordCount(table.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/SafeFile.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,24 +21,26 @@ QString fileName(); // "drucktmp.DBF"
 
 enum Result {
     Created = 0,
-    CannotCreate = 3,    // the old file could not be removed or the new one not be made
+    CannotCreate = 3,    // the file could not be replaced (why says why), or the table not be made
     CannotDefine = 4,    // the fields could not be defined
     CannotWrite = -1,    // a record could not be written in full
     InUse = 5,           // another workstation kept the table's lock for the whole wait
 };
 
-// Deletes the file at path and makes it anew from the lines. Texts are stored in
+// Makes the table anew from the lines and replaces the file at path by it as a whole (see
+// replaceFile: never through a link, never onto a FIFO or a folder). Texts are stored in
 // Windows-1252 and cut to their field's width. The header carries `today` as the date of
-// its last change.
-Result write(const QString &path, const QStringList &lines, const QDate &today);
+// its last change. why (when given) names the entry that was refused or failed.
+Result write(const QString &path, const QStringList &lines, const QDate &today, FileError *why = nullptr);
 
 // write() under the table's lock (FileLock), then `use` (the print) before the lock is let go:
 // workstations that share the data folder share its table, and none ever prints the table
 // another has just written. `use` runs only when the table was Created.
 Result writeAndUse(const QString &path, const QStringList &lines, const QDate &today,
-                   const std::function<void()> &use);
+                   const std::function<void()> &use, FileError *why = nullptr);
 
-// The records of a table written by write(), in order; empty when it cannot be read.
-QList<Record> read(const QString &path);
+// The records of a table written by write(), in order; empty when it cannot be read (why,
+// when given, says why: a link, a FIFO ... is not read).
+QList<Record> read(const QString &path, FileError *why = nullptr);
 
 } // namespace PrintTable

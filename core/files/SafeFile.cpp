@@ -114,6 +114,11 @@ QString FileError::text() const
     return tr("Fehler bei \"%1\" (%2).").arg(name, qt_error_string(code));
 }
 
+QString FileError::addedTo(const QString &message) const
+{
+    return addsToMessages() ? message + QLatin1Char('\n') + text() : message;
+}
+
 void setDataFolder(const QString &folder)
 {
     dataFolderRoot() = folder.isEmpty() ? QString() : cleanAbsolute(folder);
@@ -215,7 +220,7 @@ FileError::Kind classify(int dirFd, const QByteArray &name, int code)
 {
     struct stat st {};
     if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return kindOfErrno(errno);
+        return code == EEXIST ? FileError::Exists : kindOfErrno(errno); // gone again meanwhile
     if (S_ISREG(st.st_mode))
         return code == EEXIST ? FileError::Exists : kindOfErrno(code);
     return kindOfType(st.st_mode);

@@ -40,6 +40,10 @@ struct FileError {
     bool failed() const { return kind != None; }
     // One sentence for the user in the current language, naming the entry.
     QString text() const;
+    // A message with text() on a line of its own when an entry stood in the way; a missing
+    // entry (or no error) leaves the message as it is.
+    QString addedTo(const QString &message) const;
+    bool addsToMessages() const { return kind != None && kind != Missing; }
 };
 
 // How an entry looks from outside, without following a link: enough to tell whether it

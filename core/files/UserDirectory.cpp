@@ -1,11 +1,10 @@
 #include "core/files/UserDirectory.h"
 
 #include "core/files/FileLock.h"
-#include "core/files/FileModes.h"
+#include "core/files/SafeFile.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -68,8 +67,10 @@ bool isSafeUserName(const QString &name)
     return true;
 }
 
-Creation createUser(const QString &folder, const QString &name)
+Creation createUser(const QString &folder, const QString &name, FileError *why)
 {
+    if (why)
+        *why = {};
     if (!isSafeUserName(name))
         return Creation::Failed;
     const QString fileName = name + Extension;
@@ -82,23 +83,37 @@ Creation createUser(const QString &folder, const QString &name)
     case FileLock::Result::Busy:
         return Creation::InUse;
     case FileLock::Result::Failed:
+        if (why)
+            *why = lock.error();
         return Creation::Failed;
     }
     // The files are shared with systems whose file names ignore letter case: Anna.DAT is Anna.
-    const QStringList taken = QDir(folder).entryList(
+    const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    if (taken.contains(fileName, Qt::CaseInsensitive))
-        return Creation::Exists;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    for (const QString &entry : entries) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString takenPath = withTrailingSeparator(folder) + entry;
+        if (entryState(takenPath).type == EntryState::File)
+            return Creation::Exists;
+        // A link, a folder or a FIFO of that name is no user.
+        if (why)
+            *why = SafeFile::openExisting(takenPath, SafeFile::Access::Read).error();
         return Creation::Failed;
-    file.close();
-    FileModes::settleNewFile(path);
+    }
+    const SafeFile made = SafeFile::createNew(path);
+    if (!made.isOpen()) {
+        if (why)
+            *why = made.error();
+        return made.error().kind == FileError::Exists ? Creation::Exists : Creation::Failed;
+    }
     return Creation::Created;
 }
 
-Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked)
+Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked, FileError *why)
 {
+    if (why)
+        *why = {};
     const QString path = withTrailingSeparator(folder) + fileName;
     if (!(fileIdentity(path) == asked))
         return Deletion::Gone;
@@ -110,14 +125,20 @@ Deletion deleteUser(const QString &folder, const QString &fileName, const FileId
     case FileLock::Result::Busy:
         return Deletion::InUse;
     case FileLock::Result::Failed:
+        if (why)
+            *why = lock.error();
         return Deletion::Failed;
     }
-    if (!(fileIdentity(path) == asked)) // replaced while the lock was waited for
+    // Only the regular file asked about; a file replaced while the lock was waited for, and
+    // the files of every other name, stay as they are.
+    const FileError removed = removeFile(path, asked);
+    if (removed.kind == FileError::Changed || removed.kind == FileError::Missing)
         return Deletion::Gone;
-    if (!QFile::remove(path))
+    if (removed.failed()) {
+        if (why)
+            *why = removed;
         return Deletion::Failed;
-    // A note of an append cut off in this file goes with it.
-    QFile::remove(QFileInfo(path).dir().filePath(fileName.toLower() + QStringLiteral(".unfinished")));
+    }
     return Deletion::Deleted;
 }
 

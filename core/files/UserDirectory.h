@@ -4,6 +4,7 @@
 // number of them. Folder paths end with '/'.
 
 #include "core/files/FileIdentity.h"
+#include "core/files/SafeFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,26 +33,29 @@ bool isSafeUserName(const QString &name);
 
 enum class Creation {
     Created, // an empty file folder + name + ".dat" now exists
-    Exists,  // an entry of that name, in any letter case, was there already; nothing was touched
-    Failed,  // unsafe name, missing folder or missing rights
+    Exists,  // a file of that name, in any letter case, was there already; nothing was touched
+    Failed,  // unsafe name, missing folder or missing rights, a link, folder or FIFO of that name
     InUse,   // another workstation held the file's lock for the whole wait; nothing was touched
 };
 
 // Creates the empty file of user `name` in folder (the account's alone, or as the practice
-// folder gives), holding the file's lock (FileLock) meanwhile.
-Creation createUser(const QString &folder, const QString &name);
+// folder gives) exclusively, holding the file's lock (FileLock) meanwhile. why (when given)
+// names the entry that made it fail.
+Creation createUser(const QString &folder, const QString &name, FileError *why = nullptr);
 
 enum class Deletion {
     Deleted, // the file is gone
     Gone,    // folder + fileName is no longer the file that was asked about; nothing was touched
-    Failed,  // it is, but could not be deleted
+    Failed,  // it is, but could not be deleted (or it is no regular file)
     InUse,   // another workstation held the file's lock for the whole wait; nothing was touched
 };
 
 // Deletes the user file folder + fileName, holding the file's lock meanwhile, and only when that
-// entry is still the file whose identity was taken when the user was asked (a folder renamed or
-// a file replaced meanwhile leaves every file alone).
-Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked);
+// entry is still the regular file whose identity was taken when the user was asked (a folder
+// renamed or a file replaced meanwhile leaves every file alone). Nothing beside it is touched.
+// why (when given) names the entry that made it fail.
+Deletion deleteUser(const QString &folder, const QString &fileName, const FileIdentity &asked,
+                    FileError *why = nullptr);
 
 // A name for a new sub-folder of parent that is not taken yet: base itself, or base with
 // " (2)", " (3)" ... appended.

@@ -1,7 +1,7 @@
 #include "core/files/UserStatisticsFile.h"
 
 #include "core/files/FileLock.h"
-#include "core/files/FileModes.h"
+#include "core/files/SafeFile.h"
 #include "core/files/Windows1252.h"
 #include "core/statistics/RunEvaluation.h"
 #include "core/statistics/RunTypeText.h"
@@ -18,12 +18,6 @@
 #include <cstring>
 #include <limits>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr int KeyLength = 8;
@@ -32,6 +26,9 @@ constexpr int ValueWidth = 20;
 constexpr int TrialFieldWidth = 10;
 constexpr int TrialLineLength = 4 * TrialFieldWidth;
 constexpr qsizetype ReadChunk = 64 * 1024;
+// Of a longer line only the first MostKeptLine and the last KeptLineEnd bytes are kept.
+constexpr qsizetype MostKeptLine = 64 * 1024;
+constexpr qsizetype KeptLineEnd = 8;
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 const QByteArray BlockStartKey = QByteArrayLiteral("$ prname");
@@ -116,107 +113,185 @@ QString todayText()
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-bool syncToDisk(QFile &file)
-{
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    if (::fsync(file.handle()) == 0)
-        return true;
-    return errno == EINVAL; // a file that cannot be synced (no storage behind it)
-#endif
-}
+// The most bytes one block of this program takes: nine header lines, 200 trial lines, the end
+// line and the line end put before a block when the file did not end with one.
+constexpr qint64 MostBlockBytes = 2 + 9 * 31 + MaxTrials * (TrialLineLength + 2) + 11;
 
-// While a block is being appended, a note beside the file ("<name>.unfinished") holds the
-// file's length before the append and the length of the block. A writer that finds such a
-// note under the lock knows that the append before it was cut off (the program was killed, the
-// computer went down): a file that grew, but by less than the block, is cut back to its old
-// length; a block that went out whole stays.
-QString unfinishedNotePath(const QString &path)
+// Whether text, up to its end, is how one block of this program begins: the nine header lines
+// (each its key, a blank and 20 characters), then trial lines of four right-aligned whole
+// numbers, every line ending in CR LF; the last line may stop anywhere, also inside the end
+// line, but the end line must not be there: that would make the block complete.
+bool isBeginningOfBlock(QByteArrayView text)
 {
-    const QFileInfo info(path);
-    return info.dir().filePath(info.fileName().toLower() + QStringLiteral(".unfinished"));
-}
-
-bool writeUnfinishedNote(const QString &path, qint64 oldSize, qint64 blockSize)
-{
-    QFile note(unfinishedNotePath(path));
-    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (text.contains(BlockEndKey))
         return false;
-    FileModes::settleNewFile(note.fileName());
-    const QByteArray text = "append " + QByteArray::number(oldSize) + ' ' + QByteArray::number(blockSize) + '\n';
-    const bool ok = note.write(text) == text.size() && syncToDisk(note);
-    note.close();
-    return ok;
-}
-
-// Finishes what an append cut off left behind (see above). False when the note stays.
-bool finishCutOffAppend(const QString &path)
-{
-    const QString notePath = unfinishedNotePath(path);
-    QFile note(notePath);
-    if (!note.exists())
-        return true;
-    if (note.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> words = note.read(100).trimmed().split(' ');
-        note.close();
-        bool oldOk = false;
-        bool blockOk = false;
-        const qint64 oldSize = words.size() == 3 && words[0] == "append" ? words[1].toLongLong(&oldOk) : 0;
-        const qint64 blockSize = words.size() == 3 ? words[2].toLongLong(&blockOk) : 0;
-        QFile file(path);
-        const qint64 size = file.size();
-        if (oldOk && blockOk && size > oldSize && size < oldSize + blockSize) {
-            if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !file.resize(oldSize)
-                || !syncToDisk(file))
+    qsizetype pos = 0;
+    for (int lineNumber = 0; pos < text.size(); ++lineNumber) {
+        const qsizetype lf = text.indexOf('\n', pos);
+        const bool whole = lf >= 0;
+        QByteArrayView line = text.sliced(pos, (whole ? lf : text.size()) - pos);
+        if (whole) {
+            if (!line.endsWith('\r'))
                 return false;
-            file.close();
+            line.chop(1);
+        } else if (line.endsWith('\r')) {
+            line.chop(1); // stopped between CR and LF
         }
+        if (lineNumber < int(HeaderKeys.size())) {
+            const QByteArray expected = HeaderKeys[std::size_t(lineNumber)] + ' ';
+            const qsizetype keyPart = std::min(line.size(), expected.size());
+            if (line.first(keyPart) != QByteArrayView(expected).first(keyPart) || line.size() > 29
+                || (whole && line.size() != 29) || line.contains('\r'))
+                return false;
+        } else if (!EndLine.startsWith(line) || whole) {
+            // A trial line (or a part of one): up to 40 characters of right-aligned numbers.
+            if (line.size() > TrialLineLength || (whole && line.size() != TrialLineLength))
+                return false;
+            for (const char ch : line) {
+                if (ch != ' ' && ch != '-' && (ch < '0' || ch > '9'))
+                    return false;
+            }
+        }
+        pos = whole ? lf + 1 : text.size();
     }
-    return QFile::remove(notePath) || !QFile::exists(notePath);
+    return true;
 }
 
-// Appends block to the end of file, or leaves the file at its old length. The caller holds
-// the file's lock.
-bool appendAllOrNothing(QFile &file, QByteArray block)
+// Where the unfinished block at the end of tail begins, or -1 when tail does not end in one.
+// tail holds the last bytes of the file; startsFile: it is the whole file.
+qsizetype unfinishedBlockStart(QByteArrayView tail, bool startsFile)
 {
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered | QIODevice::ExistingOnly))
+    auto atLineStart = [&](qsizetype i) {
+        return i == 0 ? startsFile : (tail[i - 1] == '\n' || tail[i - 1] == '\r');
+    };
+    // The key itself was cut off: the last line is the first few characters of "$ prname".
+    const qsizetype lastLineStart = std::max(tail.lastIndexOf('\n'), tail.lastIndexOf('\r')) + 1;
+    const QByteArrayView lastLine = tail.sliced(lastLineStart);
+    if (!lastLine.isEmpty() && lastLine.size() < BlockStartKey.size() && BlockStartKey.startsWith(lastLine)
+        && atLineStart(lastLineStart))
+        return lastLineStart;
+
+    for (qsizetype start = tail.lastIndexOf(BlockStartKey); start >= 0;
+         start = start > 0 ? tail.lastIndexOf(BlockStartKey, start - 1) : -1) {
+        if (!atLineStart(start))
+            continue;
+        return isBeginningOfBlock(tail.sliced(start)) ? start : -1;
+    }
+    return -1;
+}
+
+// A writer that ended in the middle of its append (killed, the computer went down) left the
+// beginning of its block at the end of the file. Under the file's lock nobody is writing, so
+// exactly that unfinished block is cut away: only when the bytes after the last complete block
+// are the beginning of one block as this program writes it. Anything else stays as it is.
+bool cutUnfinishedBlock(SafeFile &file)
+{
+    const qint64 size = file.size();
+    if (size <= 0)
+        return size == 0;
+    const qint64 from = std::max<qint64>(0, size - MostBlockBytes);
+    const QByteArray tail = file.readAt(from, size - from);
+    if (tail.size() != size - from)
         return false;
+    const qsizetype start = unfinishedBlockStart(tail, from == 0);
+    if (start < 0)
+        return true;
+    if (!file.cut(from + start) || !file.sync())
+        return false;
+    qCWarning(lcFiles).noquote() << "cut off" << (size - from - start)
+                                 << "bytes of a run left unfinished at the end of" << file.path();
+    return true;
+}
+
+// Appends block to the end of file (open for appending, written through device), or leaves
+// the file at its old length. The caller holds the file's lock. *code: the system's error
+// number of a failed write.
+bool appendAllOrNothing(SafeFile &file, QFile &device, QByteArray block, int *code)
+{
     const qint64 oldSize = file.size();
+    if (oldSize < 0)
+        return false;
 
     // A file that does not end with a line end (damaged, or edited by hand) would glue the
     // block's first line to its last one, and the block would be lost to the reader. A last CR
     // ends a line for the reader already (a file with CR line ends).
     if (oldSize > 0) {
-        char last = '\n';
-        if (!file.seek(oldSize - 1) || !file.getChar(&last)) {
-            file.close();
+        const QByteArray last = file.readAt(oldSize - 1, 1);
+        if (last.size() != 1)
             return false;
-        }
-        if (last != '\n' && last != '\r')
+        if (last[0] != '\n' && last[0] != '\r')
             block.prepend(LineEnd);
     }
 
-    if (!writeUnfinishedNote(file.fileName(), oldSize, block.size())) {
-        file.close();
-        QFile::remove(unfinishedNotePath(file.fileName()));
+    if (!device.open(file.handle(), QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle))
         return false;
-    }
-    bool ok = file.write(block) == block.size();
-    ok = ok && file.flush();
-    ok = ok && syncToDisk(file);
-    bool settled = true;
-    if (!ok)
-        settled = file.resize(oldSize) && syncToDisk(file);
-    file.close();
-    // A note that stays behind is harmless: the next writer finds the file as it left it.
-    if (settled)
-        QFile::remove(unfinishedNotePath(file.fileName()));
+    errno = 0;
+    bool ok = device.write(block) == block.size();
+    ok = ok && device.flush();
+    *code = errno != 0 ? errno : EIO;
+    device.close();
+    ok = ok && file.sync();
+    if (!ok && file.cut(oldSize))
+        file.sync();
     return ok;
 }
 
+int refused(FileError *why, const FileError &error, int result)
+{
+    if (why)
+        *why = error;
+    return result;
+}
+
 } // namespace
+
+int appendRunBlock(const QString &path, const RunResult &run, FileError *why, const FileIdentity &owner)
+{
+    QFile device(path);
+    return appendRunBlock(device, run, why, owner);
+}
+
+int appendRunBlock(QFile &device, const RunResult &run, FileError *why, const FileIdentity &owner)
+{
+    const QString path = device.fileName();
+    if (why)
+        *why = {};
+    // Nothing, a folder, a link or a FIFO of that name is no statistics file.
+    const EntryState entry = entryState(path);
+    if (entry.type != EntryState::File) {
+        const FileError error = SafeFile::openExisting(path, SafeFile::Access::Read).error();
+        return refused(why, error.failed() ? error : FileError{FileError::Missing, path, 0}, -2);
+    }
+    // Other workstations may append to the same file: one writer at a time.
+    FileLock lock(path);
+    switch (lock.acquire()) {
+    case FileLock::Result::Locked:
+        break;
+    case FileLock::Result::Busy:
+        return AppendFileInUse;
+    case FileLock::Result::Failed:
+        return refused(why, lock.error(), -1);
+    }
+    SafeFile file = SafeFile::openExisting(path, SafeFile::Access::Append);
+    if (!file.isOpen()) {
+        // Deleted or replaced by something else while this one waited.
+        const FileError::Kind kind = file.error().kind;
+        const bool gone = kind == FileError::Missing || kind == FileError::Link || kind == FileError::Folder
+                          || kind == FileError::NotAFile;
+        return refused(why, file.error(), gone ? -2 : -1);
+    }
+    if (owner.valid && !(file.identity() == owner))
+        return refused(why, FileError{FileError::Changed, path, 0}, -2);
+    int code = EIO;
+    if (!cutUnfinishedBlock(file) || !appendAllOrNothing(file, device, runBlockBytes(run), &code))
+        return refused(why, file.error().failed() ? file.error() : FileError{FileError::Failed, path, code}, -1);
+    // Replaced or deleted by someone else while the block went in: it is not in the file of
+    // that name, so it does not count as saved.
+    if (!file.isStillAtPath())
+        return refused(why, FileError{FileError::Changed, path, 0}, -1);
+    return 0;
+}
 
 QByteArray runBlockBytes(const RunResult &run)
 {
@@ -239,37 +314,6 @@ QByteArray runBlockBytes(const RunResult &run)
     out += EndLine;
     out += LineEnd;
     return out;
-}
-
-int appendRunBlock(const QString &path, const RunResult &run)
-{
-    QFile file(path);
-    return appendRunBlock(file, run);
-}
-
-int appendRunBlock(QFile &file, const RunResult &run)
-{
-    // A folder of that name is no statistics file either.
-    if (!QFileInfo(file.fileName()).isFile())
-        return -2;
-    // Other workstations may append to the same file: one writer at a time.
-    FileLock lock(file.fileName());
-    switch (lock.acquire()) {
-    case FileLock::Result::Locked:
-        break;
-    case FileLock::Result::Busy:
-        return AppendFileInUse;
-    case FileLock::Result::Failed:
-        return -1;
-    }
-    // Deleted by another workstation while this one waited.
-    if (!QFileInfo(file.fileName()).isFile())
-        return -2;
-    if (!finishCutOffAppend(file.fileName()))
-        return -1;
-    if (!appendAllOrNothing(file, runBlockBytes(run)))
-        return -1;
-    return 0;
 }
 
 QString summaryLine(int blockNumber, const RunResult &run, const WordTables &words)
@@ -309,6 +353,8 @@ RunBlockReader::RunBlockReader(QIODevice &device)
 // line end. The view stays valid until the next call.
 bool RunBlockReader::readLine(QByteArrayView &line)
 {
+    m_lineCut = false;
+    m_cutHeldStart = m_cutHeldEnd = false;
     for (;;) {
         const char *const begin = m_buffer.constData();
         const qsizetype size = m_buffer.size();
@@ -338,9 +384,12 @@ bool RunBlockReader::readLine(QByteArrayView &line)
             m_pos = size;
             m_lineEnded = false;
             return true;
+        } else if (size - m_pos > MostKeptLine + KeptLineEnd) {
+            dropMiddleOfLine(m_pos + MostKeptLine, size - KeptLineEnd);
         }
         m_buffer.remove(0, m_pos);
         m_lfSearchedTo = std::max<qsizetype>(m_lfSearchedTo - m_pos, 0);
+        m_crSearchedTo = std::max<qsizetype>(m_crSearchedTo - m_pos, 0);
         m_lf = m_lf >= m_pos ? m_lf - m_pos : -1;
         m_pos = 0;
         // Small files are read in one piece of their own size.
@@ -356,9 +405,35 @@ bool RunBlockReader::readLine(QByteArrayView &line)
     }
 }
 
-// The first CR or LF at or after from, or the buffer's size when there is none. The next LF is
-// remembered, so that neither a file of CR line ends nor one of LF line ends is searched to the
-// end of the buffer for every line.
+// Drops the bytes [from, to) of the line being read, a line far longer than any of a
+// statistics file, so that it does not take memory without bound. Whether the dropped part
+// held a block's start or end key is kept, so the line counts for what it holds; such a line is
+// never a trial line.
+void RunBlockReader::dropMiddleOfLine(qsizetype from, qsizetype to)
+{
+    const QByteArrayView buffer(m_buffer);
+    // A key that overlaps the dropped part starts at most seven characters before it.
+    const qsizetype keyFrom = std::max(m_pos, from - (BlockStartKey.size() - 1));
+    const QByteArrayView keys = buffer.sliced(keyFrom, to + BlockStartKey.size() - 1 - keyFrom);
+    m_cutHeldStart = m_cutHeldStart || keys.contains(BlockStartKey);
+    m_cutHeldEnd = m_cutHeldEnd || keys.contains(BlockEndKey);
+    m_lineCut = true;
+    m_buffer.remove(from, to - from);
+    // Nothing in there was a line end, and both searches had passed it.
+    m_lfSearchedTo -= to - from;
+    m_crSearchedTo -= to - from;
+}
+
+bool RunBlockReader::lineHolds(QByteArrayView line, const QByteArray &key) const
+{
+    if (line.contains(key))
+        return true;
+    return m_lineCut && (key == BlockStartKey ? m_cutHeldStart : m_cutHeldEnd);
+}
+
+// The first CR or LF at or after from, or the buffer's size when there is none. Both searches
+// remember how far they got, so that neither a file of CR line ends nor one of LF line ends, nor
+// a line longer than what was read so far, is searched again from its beginning.
 qsizetype RunBlockReader::lineEndFrom(qsizetype from)
 {
     const char *const begin = m_buffer.constData();
@@ -370,8 +445,11 @@ qsizetype RunBlockReader::lineEndFrom(qsizetype from)
         m_lfSearchedTo = hit ? m_lf + 1 : size;
     }
     const qsizetype limit = m_lf >= 0 ? m_lf : size;
-    const void *cr = std::memchr(begin + from, '\r', size_t(limit - from));
-    return cr ? static_cast<const char *>(cr) - begin : limit;
+    const qsizetype start = std::max(from, m_crSearchedTo);
+    const void *cr = start < limit ? std::memchr(begin + start, '\r', size_t(limit - start)) : nullptr;
+    const qsizetype end = cr ? static_cast<const char *>(cr) - begin : limit;
+    m_crSearchedTo = end;
+    return end;
 }
 
 RunBlockReader::Item RunBlockReader::next(RunResult &run)
@@ -379,7 +457,7 @@ RunBlockReader::Item RunBlockReader::next(RunResult &run)
     QByteArrayView line;
     if (!readLine(line))
         return Item::End;
-    if (!line.contains(BlockStartKey)) {
+    if (!lineHolds(line, BlockStartKey)) {
         // The first bytes of a block being written, before its key is complete.
         if (!m_lineEnded)
             return leaveOutUnfinished();
@@ -407,9 +485,9 @@ RunBlockReader::Item RunBlockReader::next(RunResult &run)
     for (;;) {
         if (!readLine(line))
             return leaveOutUnfinished();
-        if (line.contains(BlockEndKey))
+        if (lineHolds(line, BlockEndKey))
             break;
-        if (line.size() != TrialLineLength || line.contains('$'))
+        if (m_lineCut || line.size() != TrialLineLength || line.contains('$'))
             continue;
         if (m_block.trialCount == MaxTrials) {
             dataError = true; // more trial lines than a run can hold
@@ -485,12 +563,18 @@ RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool today
 {
     if (blockNumber <= 0 && list)
         list->clear();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return RunBlocksRead{RunFileStatus::Missing, previous};
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return RunBlocksRead{RunFileStatus::Unreadable, previous};
-    return readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, words, list,
-                         previous);
+    SafeFile opened = SafeFile::openExisting(path, SafeFile::Access::Read);
+    if (!opened.isOpen()) {
+        const bool missing = opened.error().kind == FileError::Missing;
+        return RunBlocksRead{missing ? RunFileStatus::Missing : RunFileStatus::Unreadable, previous, 0, false,
+                             opened.error()};
+    }
+    QFile file;
+    if (!file.open(opened.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return RunBlocksRead{RunFileStatus::Unreadable, previous, 0, false, FileError{FileError::Failed, path, EIO}};
+    RunBlocksRead read = readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, words,
+                                       list, previous);
+    if (read.status == RunFileStatus::Unreadable)
+        read.error = FileError{FileError::Failed, path, EIO};
+    return read;
 }

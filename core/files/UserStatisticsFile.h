@@ -6,6 +6,7 @@
 // right-aligned in 20), one line of 40 characters per trial (correct value, given value,
 // reaction time, other value, each right-aligned in 10) and the end line "$ eodata ".
 
+#include "core/files/SafeFile.h"
 #include "core/statistics/RunResult.h"
 
 #include <QByteArray>
@@ -46,12 +47,18 @@ inline constexpr int AppendFileInUse = -3;
 // Appends the block of run to the file at path, all or nothing: the whole block goes out in
 // one write and is synced; on any error the file is cut back to its previous length. The
 // write holds the file's lock (FileLock), so that workstations sharing the folder append one
-// after another; a block that a writer killed halfway left behind is cut away by the next one.
-// 0: appended. -1: I/O error, the file as before. -2: no file of that name (nothing, or a folder), nothing written.
-// AppendFileInUse: the lock stayed with another writer for a few seconds; nothing written.
-int appendRunBlock(const QString &path, const RunResult &run);
-// The same through a given file object (its file name is the path).
-int appendRunBlock(QFile &file, const RunResult &run);
+// after another. An unfinished block that a writer killed halfway left at the end of the file
+// is cut away first (and logged), only when it is exactly the beginning of one block.
+// The file is opened without following a link and never blocks on a FIFO or a device.
+// 0: appended. -1: I/O error (or the file was replaced while the block went in), the file as
+// before. -2: no regular file of that name (nothing, a folder, a link, a FIFO ...), or not the
+// file owner names, when owner is given; nothing written. AppendFileInUse: the lock stayed
+// with another writer for a few seconds; nothing written. why (when given) names the entry
+// that was refused or failed, and why.
+int appendRunBlock(const QString &path, const RunResult &run, FileError *why = nullptr, const FileIdentity &owner = {});
+// The same, writing through a given file object (its file name is the path; it is opened on
+// the checked file).
+int appendRunBlock(QFile &device, const RunResult &run, FileError *why = nullptr, const FileIdentity &owner = {});
 
 // The line of the overall list for a block that has been read and evaluated:
 // number;svdate;type;trials;correct;mean;deviation;incorrect;interference
@@ -64,8 +71,9 @@ QString placeholderLine(const QString &prtkey);
 // The data-error line: "Datenfehler" / "File error".
 QString dataErrorLine();
 
-// Reads the run blocks of a file one after another. Lines may end in CR LF (as written), LF, a
-// lone CR or CR CR LF.
+// Reads the run blocks of a file one after another, in time linear in the file's length. Lines
+// may end in CR LF (as written), LF, a lone CR or CR CR LF. Of a line far longer than any of a
+// statistics file only its beginning and end are kept in memory.
 class RunBlockReader {
 public:
     enum class Item {
@@ -98,6 +106,8 @@ private:
     bool readLine(QByteArrayView &line);
     Item leaveOutUnfinished();
     qsizetype lineEndFrom(qsizetype from);
+    void dropMiddleOfLine(qsizetype from, qsizetype to);
+    bool lineHolds(QByteArrayView line, const QByteArray &key) const;
 
     RunResult m_block;
 
@@ -106,6 +116,10 @@ private:
     qsizetype m_pos = 0;
     qsizetype m_lf = -1;           // the next LF in the buffer, -1 when none was found
     qsizetype m_lfSearchedTo = 0;  // the buffer has been searched for it up to here
+    qsizetype m_crSearchedTo = 0;  // no CR between the line's start and here
+    bool m_lineCut = false;        // the middle of the line read last was dropped (too long)...
+    bool m_cutHeldStart = false;   // ...and held "$ prname"
+    bool m_cutHeldEnd = false;     // ...and held "$ eodata"
     bool m_eof = false;
     bool m_dataError = false;
     bool m_unfinishedBlock = false;
@@ -126,6 +140,7 @@ struct RunBlocksRead {
     RunResult lastRun;      // the last block read, evaluated; the run given to the pass when none
     int runCount = 0;       // blocks read
     bool dataError = false; // a damaged trial line or more than 200 trials in a block read
+    FileError error = {};   // Missing, Unreadable: the entry and why
 };
 
 // Reads a statistics file from the start of device. blockNumber 0 is list mode: the list is
@@ -142,6 +157,7 @@ RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter
 
 // The same on the file at path. In list mode the list is cleared first, whatever the file, so
 // it never keeps the lines of an earlier file. A file that is missing or cannot be read gives
-// its status, no blocks and the previous run. An empty today means the current date.
+// its status, no blocks and the previous run. An empty today means the current date. A link,
+// a folder, a FIFO or a device of that name is not read (Unreadable, and error says why).
 RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter, const QString &today,
                                 const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});

@@ -160,11 +160,13 @@ bool KeptRuns::saveInto(KeptRun &kept)
             kept.owner.identity = now;
         }
     }
-    const int result = appendRunBlock(kept.owner.path(), kept.run);
+    // The append itself checks the identity again under the file's lock.
+    FileError why;
+    const int result = appendRunBlock(kept.owner.path(), kept.run, &why, kept.owner.identity);
     if (result == AppendFileInUse)
         m_screens.message(fileInUseText(), tr("Hinweis"), false, true, 6);
-    else if (result != 0)
-        m_screens.message(saveErrorText(), tr("Hinweis"), false, true, 4);
+    else if (result != 0) // and which entry stood in the way, when one did
+        m_screens.message(why.addedTo(saveErrorText()), tr("Hinweis"), false, true, why.addsToMessages() ? 6 : 4);
     if (result != 0)
         return false;
     if (m_store)

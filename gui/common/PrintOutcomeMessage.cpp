@@ -16,7 +16,9 @@ void showPrintOutcome(const PrintOutcome &outcome, const QString &printedText, c
         Meldungsfenster(pdfSavedMessage(outcome.pdfPath), tr("Hinweis"), false, true, 6);
         break;
     case PrintOutcome::Failed:
-        Meldungsfenster(failedText, tr("Fehler"), false, true, 4);
+        // Which entry of the data folder stood in the way, when one did.
+        Meldungsfenster(outcome.error.addedTo(failedText), tr("Fehler"), false, true,
+                        outcome.error.addsToMessages() ? 6 : 4);
         break;
     }
 }

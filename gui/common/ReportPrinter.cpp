@@ -1,6 +1,6 @@
 #include "gui/common/ReportPrinter.h"
 
-#include "core/files/FileModes.h"
+#include "core/files/PrintoutFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #ifdef TAVOK_HAVE_CUPS
@@ -62,14 +61,25 @@ PrintOutcome printDocument(const PrintJob &job)
     QPrinter printer(QPrinter::HighResolution);
     // Without a printer set up (or without a print server) the name stays empty and the
     // printer would silently turn into a PDF writer without a file.
-    if (printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat) {
-        const PrintOutcome saved = printToPdf(job, freePdfPath(job.pdfFolder, job.pdfBaseName, job.pdfTime));
-        // It lies in the data folder beside the patients' files, and is as private as they are.
-        if (saved.status == PrintOutcome::SavedAsPdf)
-            FileModes::settleNewFile(saved.pdfPath);
-        return saved;
-    }
     PrintOutcome outcome;
+    if (printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat) {
+        // The pages are made in a private file of the account and then written into a new file
+        // of the data folder, which lies beside the patients' files and is as private as they
+        // are; the printer engine never opens a name in the data folder itself.
+        QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/tavok-print-XXXXXX.pdf"));
+        if (!pages.open())
+            return outcome;
+        pages.close();
+        if (printToPdf(job, pages.fileName()).status != PrintOutcome::SavedAsPdf || !pages.open())
+            return outcome;
+        const SavedPrintout saved = savePrintout(job.pdfFolder, job.pdfBaseName, job.pdfTime, pages.readAll());
+        outcome.error = saved.error;
+        if (!saved.error.failed()) {
+            outcome.status = PrintOutcome::SavedAsPdf;
+            outcome.pdfPath = saved.path;
+        }
+        return outcome;
+    }
 #ifdef TAVOK_HAVE_CUPS
     // Qt's CUPS engine drops the print server's answer, so a printer that refuses the job would
     // count as printed. The pages go into a PDF of their own that is handed to CUPS here.
@@ -98,17 +108,9 @@ PrintOutcome printDocument(const PrintJob &job)
 
 QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at)
 {
-    QString base = baseName.trimmed();
-    if (base.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        base.chop(4);
-    static const QRegularExpression unsafe(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
-    base.replace(unsafe, QStringLiteral("_"));
-    if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
-        base.prepend(QStringLiteral("Tavok"));
-    const QString stem = folder + base + QLatin1Char('_') + at.toString(QStringLiteral("yyyy-MM-dd_HH-mm"));
-    QString path = stem + QStringLiteral(".pdf");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = stem + QStringLiteral(" (%1).pdf").arg(n);
+    QString path;
+    for (int n = 1; path.isEmpty() || entryState(path).type != EntryState::None; ++n)
+        path = folder + printoutFileName(baseName, at, n);
     return path;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/SafeFile.h"
+
 #include <QDateTime>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -33,6 +35,7 @@ struct PrintOutcome {
     Status status = Failed;
     QString printerName; // Printed: the printer
     QString pdfPath;     // SavedAsPdf: the file written
+    FileError error = {}; // Failed: the entry of the data folder that was refused or failed, if any
 };
 
 PrintOutcome printDocument(const PrintJob &job);
@@ -42,8 +45,8 @@ PrintOutcome printToPdf(const PrintJob &job, const QString &path);
 
 // A name for the PDF in `folder` made of the base name (without an extension; "Tavok" when
 // empty; characters that are no good in file names become '_'), the date and the time:
-// "anna_2026-12-15_17-05.pdf". When that file exists already, " (2)", " (3)"... are added until
-// the name is free: an older file is never overwritten.
+// "anna_2026-12-15_17-05.pdf". When an entry of that name exists already (a link that leads
+// nowhere too), " (2)", " (3)"... are added until the name is free (see printoutFileName).
 QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at);
 
 // The note that the pages went into a PDF file instead of a printer, naming the file.

@@ -1,9 +1,12 @@
 #include "gui/main/OptionsSteps.h"
 
 #include "app/ProgramState.h"
+#include "app/ProgramSteps.h"
+#include "gui/common/Meldungsfenster.h"
 #include "gui/main/TOptionenDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 int runOptionsDialog(QWidget *mainWindow)
 {
@@ -19,4 +22,14 @@ int runOptionsDialog(QWidget *mainWindow)
     if (result == 1)
         state.options.useJoystick = dialog.Joycheck->isChecked() ? 1 : 0;
     return result;
+}
+
+void saveOptionsAtClose()
+{
+    const FileError why = SaveOptionen();
+    if (!why.failed())
+        return;
+    auto tr = [](const char *text) { return QCoreApplication::translate("OptionsSteps", text); };
+    Meldungsfenster(tr("Die Einstellungen konnten nicht gespeichert werden.") + u'\n' + why.text(), tr("Hinweis"),
+                    false, true, 6);
 }

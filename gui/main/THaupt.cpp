@@ -305,7 +305,7 @@ void THaupt::closeEvent(QCloseEvent *event)
         return;
     }
     platform::hideTaskbarButton(window());
-    SaveOptionen();
+    saveOptionsAtClose();
     QWidget::closeEvent(event);
     // Inside the full-screen backdrop the main screen is not a window of its own.
     if (!isWindow())

@@ -3,12 +3,12 @@
 #include "app/ProgramState.h"
 #include "app/UserHistory.h"
 #include "core/files/SummaryLineModel.h"
+#include "core/files/SafeFile.h"
 #include "core/files/UserStatisticsFile.h"
 #include "gui/statistics/TGesamtstatistikDialog.h"
 #include "gui/common/Meldungsfenster.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -23,7 +23,8 @@ int GesamtstatistikbuttonClick(QWidget *mainWindow)
 {
     SessionState &session = programState().session;
     session.todayOnly = false;
-    if (session.UserFileName.isEmpty() || !QFileInfo::exists(currentUserFilePath())) {
+    // A link or a FIFO of the user's name is there, but no file: the list says why it cannot be read.
+    if (session.UserFileName.isEmpty() || entryState(currentUserFilePath()).type == EntryState::None) {
         Meldungsfenster(tr("Es ist noch kein Benutzer angemeldet."), tr("Hinweis"), false, true, 4);
         return 0;
     }

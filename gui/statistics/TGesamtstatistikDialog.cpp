@@ -165,7 +165,9 @@ RunFileStatus TGesamtstatistikDialog::fillList(bool todayOnly)
 
 void TGesamtstatistikDialog::showUnreadableFile(const QString &path)
 {
-    Meldungsfenster(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
+    // Why, when the entry itself says it: a link, a folder, a FIFO, no permission.
+    const FileError why = SafeFile::openExisting(path, SafeFile::Access::Read).error();
+    Meldungsfenster(why.addedTo(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path))),
                     tr("Hinweis"), false, true, 6);
 }
 
@@ -249,9 +251,10 @@ void TGesamtstatistikDialog::druckbuttonClick()
     report.Name = state.session.UserFileName;
     report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
     PrintOutcome outcome;
-    const PrintTable::Result made = PrintTable::writeAndUse(tablePath, Lines->lines(), QDate::currentDate(), [&] {
-        outcome = report.printTable(tablePath, state.env.BasisPfad);
-    });
+    FileError why;
+    const PrintTable::Result made = PrintTable::writeAndUse(
+        tablePath, Lines->lines(), QDate::currentDate(),
+        [&] { outcome = report.printTable(tablePath, state.env.BasisPfad); }, &why);
     QGuiApplication::restoreOverrideCursor();
     if (made == PrintTable::InUse) {
         Meldungsfenster(tr("Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen "
@@ -260,7 +263,9 @@ void TGesamtstatistikDialog::druckbuttonClick()
         return;
     }
     if (made != PrintTable::Created) {
-        Meldungsfenster(tr("Die Druckdatenbank kann nicht generiert werden!"), tr("Fehler"), false, true, 4);
+        // Which entry of the data folder stood in the way, when one did.
+        Meldungsfenster(why.addedTo(tr("Die Druckdatenbank kann nicht generiert werden!")), tr("Fehler"), false, true,
+                        why.addsToMessages() ? 6 : 4);
         return;
     }
     showPrintOutcome(outcome, tr("Die Statistik wurde gedruckt."), tr("Hinweis"), tr("Die Statistik konnte nicht gedruckt werden."));

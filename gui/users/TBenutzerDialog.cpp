@@ -161,7 +161,8 @@ void TBenutzerDialog::NeuUserButtonClick()
     if (entry.exec() != 1 || !insideDataFolder(folder, true))
         return;
     const QString fileName = entry.enteredName() + QStringLiteral(".dat");
-    switch (UserDirectory::createUser(folder, entry.enteredName())) {
+    FileError why;
+    switch (UserDirectory::createUser(folder, entry.enteredName(), &why)) {
     case UserDirectory::Creation::Exists:
         return;
     case UserDirectory::Creation::Created:
@@ -177,7 +178,8 @@ void TBenutzerDialog::NeuUserButtonClick()
         }
         return;
     case UserDirectory::Creation::Failed:
-        Meldungsfenster(tr("Fehler beim Anlegen des Benutzers."), tr("Hinweis"), false, true, 6);
+        // Which entry of the folder stood in the way, when one did.
+        Meldungsfenster(why.addedTo(tr("Fehler beim Anlegen des Benutzers.")), tr("Hinweis"), false, true, 6);
         return;
     case UserDirectory::Creation::InUse:
         Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
@@ -217,7 +219,8 @@ void TBenutzerDialog::DeleteSelectedUser()
         FillUserList();
         return;
     }
-    switch (UserDirectory::deleteUser(folder, fileName, asked)) {
+    FileError why;
+    switch (UserDirectory::deleteUser(folder, fileName, asked, &why)) {
     case UserDirectory::Deletion::Gone:
         Meldungsfenster(tr("Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden.")
                             .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder))),
@@ -226,8 +229,13 @@ void TBenutzerDialog::DeleteSelectedUser()
     case UserDirectory::Deletion::InUse:
         Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
         break;
-    case UserDirectory::Deletion::Deleted:
     case UserDirectory::Deletion::Failed:
+        // Not a silent failure when an entry of the folder stood in the way: it is named.
+        if (why.addsToMessages())
+            Meldungsfenster(why.addedTo(tr("Der Benutzer %1 wurde nicht gelöscht.").arg(name)), tr("Hinweis"), false,
+                            true, 6);
+        break;
+    case UserDirectory::Deletion::Deleted:
         break;
     }
     FillUserList();

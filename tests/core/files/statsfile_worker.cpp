@@ -108,11 +108,13 @@ int append(const QString &path, int writer, int count, bool big)
     for (int i = 0; i < count; ++i) {
         const RunResult run = runOf(writer, i, big);
         for (;;) {
-            const int result = appendRunBlock(path, run);
+            FileError why;
+            const int result = appendRunBlock(path, run, &why);
             if (result == 0)
                 break;
             if (result != AppendFileInUse) {
-                say("fail " + QByteArray::number(writer) + ' ' + QByteArray::number(i) + ' ' + QByteArray::number(result));
+                say("fail " + QByteArray::number(writer) + ' ' + QByteArray::number(i) + ' ' + QByteArray::number(result)
+                    + ' ' + why.text().toUtf8());
                 return 1;
             }
             say("busy " + QByteArray::number(writer) + ' ' + QByteArray::number(i));

@@ -128,7 +128,7 @@ def test_four_writers_and_a_reader():
 def lock_holder(path):
     """The process id written in the user file's lock, or None."""
     try:
-        with open(os.path.join(os.path.dirname(path), os.path.basename(path).lower() + ".lock")) as f:
+        with open(path + ".lock") as f:
             return int(f.readline())
     except (OSError, ValueError):
         return None

@@ -26,6 +26,9 @@ private slots:
         QTest::newRow("only the first line counts") << QByteArray("deutsch\r\nenglish\r\n") << int(German);
         QTest::newRow("empty file") << QByteArray() << int(German);
         QTest::newRow("LF only") << QByteArray("English\n") << int(English);
+        QTest::newRow("CR only, English second") << QByteArray("deutsch\renglish\r") << int(German);
+        QTest::newRow("CR only, English first") << QByteArray("english\rdeutsch\r") << int(English);
+        QTest::newRow("LF only, English second") << QByteArray("deutsch\nenglish\n") << int(German);
         QTest::newRow("eng inside a word") << QByteArray("Lengthy\r\n") << int(English);
     }
     void languageFile()

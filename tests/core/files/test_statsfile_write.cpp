@@ -57,7 +57,7 @@ QList<QByteArray> linesOf(const QByteArray &bytes)
 class FailingFile : public QFile {
 public:
     FailingFile(const QString &name, qint64 failAfter)
-        : QFile(name), m_failAfter(failAfter)
+        : QFile(name), m_path(name), m_failAfter(failAfter)
     {
     }
 
@@ -74,12 +74,13 @@ protected:
         }
         if (room > 0)
             m_written += std::max<qint64>(QFile::writeData(data, room), 0);
-        sizeAtFailure = QFileInfo(fileName()).size();
+        sizeAtFailure = QFileInfo(m_path).size(); // opened on the checked file, it keeps no name
         setErrorString(QStringLiteral("No space left on device"));
         return -1;
     }
 
 private:
+    QString m_path;
     qint64 m_failAfter;
     qint64 m_written = 0;
 };

@@ -292,6 +292,31 @@ private slots:
         QVERIFY(!session().runUnsaved);
     }
 
+    // A link in place of the user's file (put there by another account of the practice): the
+    // file it leads to stays as it is, the run stays unsaved and the message names the link.
+    void aLinkInPlaceOfTheUserFileIsNamed()
+    {
+        prepare(User::Open);
+        QTemporaryDir outside;
+        const QString privateFile = outside.filePath(QStringLiteral("private.txt"));
+        QFile file(privateFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("private\n");
+        file.close();
+        QVERIFY(QFile::remove(annaFile()));
+        QVERIFY(QFile::link(privateFile, annaFile()));
+
+        ScriptedScreens screens(session());
+        ExerciseFlowController(session(), m_words, screens).exercise(1);
+        const QString named = SaveError + u'\n' + FileError{FileError::Link, annaFile(), 0}.text();
+        QCOMPARE(screens.log.value(5), named);
+        QVERIFY(screens.log.value(5).contains(annaFile()));
+        QVERIFY(session().runUnsaved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("private\n"));
+        QVERIFY(QFile::remove(annaFile()));
+    }
+
     // The single-run statistics button after different histories.
     void showLastRun_data()
     {

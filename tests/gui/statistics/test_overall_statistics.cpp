@@ -250,7 +250,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a folder named like the user file") << "folder";
-        QTest::newRow("a file whose reading fails") << "io error";
+        // The link is not followed: the file it leads to is never read, the link is named.
+        QTest::newRow("a link to a file whose reading fails") << "io error";
     }
     void unreadableFile()
     {
@@ -267,8 +268,10 @@ private slots:
             else
                 QVERIFY(QFile::link(mem.fileName(), path));
         };
-        const auto message = [](const QString &path) {
-            return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
+        const auto message = [&kind](const QString &path) {
+            const FileError why{kind == "folder" ? FileError::Folder : FileError::Link, path, 0};
+            return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path))
+                   + u'\n' + why.text();
         };
 
         // Anna's two runs are listed first.

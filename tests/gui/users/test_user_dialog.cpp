@@ -377,7 +377,7 @@ private slots:
         FileLock otherWorkstation(m_basis + "Anna.dat");
         QCOMPARE(otherWorkstation.acquire(), FileLock::Result::Locked);
         session().DialogFolder = m_basis;
-        answerNameEntry(QStringLiteral("anna"));
+        answerNameEntry(QStringLiteral("Anna"));
         MeldungsfensterAnswers::setNext({6, 2, 2});
         showDialog([&](TBenutzerDialog &d) {
             d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
