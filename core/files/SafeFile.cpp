@@ -65,6 +65,34 @@ FileError::Kind kindOfErrno(int code)
     }
 }
 
+// What the steps need of the system, defined for each platform below: one read at an offset,
+// one write, cutting, syncing and closing an open file, its identity and size. Failures return
+// -1 (false) with errno set.
+qint64 readSomeAt(int fd, char *data, qint64 n, qint64 offset);
+qint64 writeSome(int fd, const char *data, qint64 n);
+bool cutDescriptor(int fd, qint64 length);
+bool syncDescriptor(int fd);
+void closeDescriptor(int fd);
+FileIdentity identityOf(int fd, const QString &path);
+qint64 sizeOf(int fd);
+
+// Writes all of bytes; false with *code on failure.
+bool writeAll(int fd, QByteArrayView bytes, int *code)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const qint64 put = writeSome(fd, data, left);
+        if (put <= 0) {
+            *code = put < 0 ? errno : ENOSPC;
+            return false;
+        }
+        data += put;
+        left -= put;
+    }
+    return true;
+}
+
 // A name for a new file beside `name` that no one is likely to use: ".<name>.<random>".
 QString temporaryName(const QString &name)
 {
@@ -295,32 +323,52 @@ public:
     FileError error;
 };
 
-bool writeAll(int fd, QByteArrayView bytes, int *code)
+qint64 readSomeAt(int fd, char *data, qint64 n, qint64 offset)
 {
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *code = errno;
-            return false;
-        }
-        if (n == 0) {
-            *code = ENOSPC;
-            return false;
-        }
-        data += n;
-        left -= n;
-    }
-    return true;
+    ssize_t got;
+    do
+        got = ::pread(fd, data, size_t(n), off_t(offset));
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+qint64 writeSome(int fd, const char *data, qint64 n)
+{
+    ssize_t put;
+    do
+        put = ::write(fd, data, size_t(n));
+    while (put < 0 && errno == EINTR);
+    return put;
+}
+
+bool cutDescriptor(int fd, qint64 length)
+{
+    return ::ftruncate(fd, off_t(length)) == 0;
 }
 
 bool syncDescriptor(int fd)
 {
     // A file that cannot be synced (no storage behind it) is as synced as it gets.
     return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+void closeDescriptor(int fd)
+{
+    ::close(fd);
+}
+
+FileIdentity identityOf(int fd, const QString &)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return {};
+    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
+qint64 sizeOf(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 
 } // namespace
@@ -384,73 +432,6 @@ SafeFile SafeFile::createNew(const QString &path)
     FileModes::settleNewFile(fd, folder.fd, path);
     file.m_fd = fd;
     return file;
-}
-
-FileIdentity SafeFile::identity() const
-{
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
-        return {};
-    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
-}
-
-qint64 SafeFile::size()
-{
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
-        fail(m_fd < 0 ? EBADF : errno);
-        return -1;
-    }
-    return qint64(st.st_size);
-}
-
-bool SafeFile::write(QByteArrayView bytes)
-{
-    int code = 0;
-    return writeAll(m_fd, bytes, &code) || fail(code);
-}
-
-QByteArray SafeFile::readAt(qint64 offset, qint64 maxBytes)
-{
-    QByteArray bytes(qsizetype(std::max<qint64>(maxBytes, 0)), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::pread(m_fd, bytes.data() + got, size_t(bytes.size() - got), off_t(offset + got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-            return {};
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
-}
-
-bool SafeFile::cut(qint64 length)
-{
-    return ::ftruncate(m_fd, off_t(length)) == 0 || fail(errno);
-}
-
-bool SafeFile::sync()
-{
-    return syncDescriptor(m_fd) || fail(errno);
-}
-
-bool SafeFile::isStillAtPath() const
-{
-    const FileIdentity mine = identity();
-    return mine.valid && entryState(m_path).identity == mine;
-}
-
-void SafeFile::close()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
 }
 
 FileError replaceFile(const QString &path, QByteArrayView bytes)
@@ -569,6 +550,43 @@ FileError::Kind kindOfInfo(const QFileInfo &info)
     return FileError::None;
 }
 
+qint64 readSomeAt(int fd, char *data, qint64 n, qint64 offset)
+{
+    if (_lseeki64(fd, offset, SEEK_SET) < 0)
+        return -1;
+    return _read(fd, data, unsigned(std::min<qint64>(n, 1 << 30)));
+}
+
+qint64 writeSome(int fd, const char *data, qint64 n)
+{
+    return _write(fd, data, unsigned(std::min<qint64>(n, 1 << 30)));
+}
+
+bool cutDescriptor(int fd, qint64 length)
+{
+    return _chsize_s(fd, length) == 0;
+}
+
+bool syncDescriptor(int fd)
+{
+    return _commit(fd) == 0;
+}
+
+void closeDescriptor(int fd)
+{
+    _close(fd);
+}
+
+FileIdentity identityOf(int, const QString &path)
+{
+    return fileIdentity(path);
+}
+
+qint64 sizeOf(int fd)
+{
+    return _filelengthi64(fd);
+}
+
 } // namespace
 
 SafeFile SafeFile::openExisting(const QString &path, Access access)
@@ -608,78 +626,6 @@ SafeFile SafeFile::createNew(const QString &path)
     }
     file.m_fd = fd;
     return file;
-}
-
-FileIdentity SafeFile::identity() const
-{
-    return m_fd < 0 ? FileIdentity{} : fileIdentity(m_path);
-}
-
-qint64 SafeFile::size()
-{
-    const qint64 size = m_fd < 0 ? -1 : _filelengthi64(m_fd);
-    if (size < 0)
-        fail(errno);
-    return size;
-}
-
-bool SafeFile::write(QByteArrayView bytes)
-{
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const int n = _write(m_fd, data, unsigned(std::min<qsizetype>(left, 1 << 30)));
-        if (n <= 0)
-            return fail(n < 0 ? errno : ENOSPC);
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
-QByteArray SafeFile::readAt(qint64 offset, qint64 maxBytes)
-{
-    if (_lseeki64(m_fd, offset, SEEK_SET) < 0) {
-        fail(errno);
-        return {};
-    }
-    QByteArray bytes(qsizetype(std::max<qint64>(maxBytes, 0)), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const int n = _read(m_fd, bytes.data() + got, unsigned(std::min<qsizetype>(bytes.size() - got, 1 << 30)));
-        if (n < 0) {
-            fail(errno);
-            return {};
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
-}
-
-bool SafeFile::cut(qint64 length)
-{
-    return _chsize_s(m_fd, length) == 0 || fail(errno);
-}
-
-bool SafeFile::sync()
-{
-    return _commit(m_fd) == 0 || fail(errno);
-}
-
-bool SafeFile::isStillAtPath() const
-{
-    const FileIdentity mine = identity();
-    return mine.valid && fileIdentity(m_path) == mine;
-}
-
-void SafeFile::close()
-{
-    if (m_fd >= 0)
-        _close(m_fd);
-    m_fd = -1;
 }
 
 FileError replaceFile(const QString &path, QByteArrayView bytes)
@@ -738,3 +684,63 @@ FileError removeEntry(const QString &path, const EntryState &seen)
 }
 
 #endif
+
+FileIdentity SafeFile::identity() const
+{
+    return m_fd < 0 ? FileIdentity{} : identityOf(m_fd, m_path);
+}
+
+qint64 SafeFile::size()
+{
+    const qint64 size = m_fd < 0 ? -1 : sizeOf(m_fd);
+    if (size < 0)
+        fail(m_fd < 0 ? EBADF : errno);
+    return size;
+}
+
+bool SafeFile::write(QByteArrayView bytes)
+{
+    int code = 0;
+    return writeAll(m_fd, bytes, &code) || fail(code);
+}
+
+QByteArray SafeFile::readAt(qint64 offset, qint64 maxBytes)
+{
+    QByteArray bytes(qsizetype(std::max<qint64>(maxBytes, 0)), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = readSomeAt(m_fd, bytes.data() + got, bytes.size() - got, offset + got);
+        if (n < 0) {
+            fail(errno);
+            return {};
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+bool SafeFile::cut(qint64 length)
+{
+    return cutDescriptor(m_fd, length) || fail(errno);
+}
+
+bool SafeFile::sync()
+{
+    return syncDescriptor(m_fd) || fail(errno);
+}
+
+bool SafeFile::isStillAtPath() const
+{
+    const FileIdentity mine = identity();
+    return mine.valid && entryState(m_path).identity == mine;
+}
+
+void SafeFile::close()
+{
+    if (m_fd >= 0)
+        closeDescriptor(m_fd);
+    m_fd = -1;
+}

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <vector>
 
 namespace UserDirectory {
 
@@ -45,10 +46,22 @@ void sortUserFileNames(QStringList &fileNames)
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    std::sort(fileNames.begin(), fileNames.end(), [&collator](const QString &a, const QString &b) {
-        const int order = collator.compare(userName(a), userName(b));
-        return order != 0 ? order < 0 : a < b;
+    // Each name's sort key is made once, not in every comparison: a practice's folder may hold
+    // ten thousand users.
+    struct Keyed {
+        QCollatorSortKey key;
+        QString fileName;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(fileNames.size()));
+    for (const QString &fileName : std::as_const(fileNames))
+        keyed.push_back({collator.sortKey(userName(fileName)), fileName});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        const int order = a.key.compare(b.key);
+        return order != 0 ? order < 0 : a.fileName < b.fileName;
     });
+    for (qsizetype i = 0; i < fileNames.size(); ++i)
+        fileNames[i] = std::move(keyed[size_t(i)].fileName);
 }
 
 QString userName(const QString &fileName)

@@ -103,6 +103,21 @@ QString headerValue(QByteArrayView line)
     return Windows1252::decode(value.first(std::min<qsizetype>(value.size(), ValueWidth)));
 }
 
+// Whether text holds key, which begins with '$': only where a '$' stands is there anything to
+// compare, and most lines have none.
+bool holdsKey(QByteArrayView text, const QByteArray &key)
+{
+    const char *const end = text.data() + text.size();
+    for (const char *at = text.data(); at < end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, '$', size_t(end - at)));
+        if (!at)
+            return false;
+        if (QByteArrayView(at, end - at).startsWith(key))
+            return true;
+    }
+    return false;
+}
+
 bool isMarkerKey(const QString &prtkey)
 {
     return prtkey == u"\\" || prtkey == u"/";
@@ -415,8 +430,8 @@ void RunBlockReader::dropMiddleOfLine(qsizetype from, qsizetype to)
     // A key that overlaps the dropped part starts at most seven characters before it.
     const qsizetype keyFrom = std::max(m_pos, from - (BlockStartKey.size() - 1));
     const QByteArrayView keys = buffer.sliced(keyFrom, to + BlockStartKey.size() - 1 - keyFrom);
-    m_cutHeldStart = m_cutHeldStart || keys.contains(BlockStartKey);
-    m_cutHeldEnd = m_cutHeldEnd || keys.contains(BlockEndKey);
+    m_cutHeldStart = m_cutHeldStart || holdsKey(keys, BlockStartKey);
+    m_cutHeldEnd = m_cutHeldEnd || holdsKey(keys, BlockEndKey);
     m_lineCut = true;
     m_buffer.remove(from, to - from);
     // Nothing in there was a line end, and both searches had passed it.
@@ -426,7 +441,7 @@ void RunBlockReader::dropMiddleOfLine(qsizetype from, qsizetype to)
 
 bool RunBlockReader::lineHolds(QByteArrayView line, const QByteArray &key) const
 {
-    if (line.contains(key))
+    if (holdsKey(line, key))
         return true;
     return m_lineCut && (key == BlockStartKey ? m_cutHeldStart : m_cutHeldEnd);
 }

@@ -52,6 +52,7 @@ PrintOutcome printToPdf(const PrintJob &job, const QString &path)
     if (paintPages(printer, job)) {
         outcome.status = PrintOutcome::SavedAsPdf;
         outcome.pdfPath = path;
+        outcome.pageCount = job.pageCount;
     }
     return outcome;
 }
@@ -70,13 +71,15 @@ PrintOutcome printDocument(const PrintJob &job)
         if (!pages.open())
             return outcome;
         pages.close();
-        if (printToPdf(job, pages.fileName()).status != PrintOutcome::SavedAsPdf || !pages.open())
+        const PrintOutcome made = printToPdf(job, pages.fileName());
+        if (made.status != PrintOutcome::SavedAsPdf || !pages.open())
             return outcome;
         const SavedPrintout saved = savePrintout(job.pdfFolder, job.pdfBaseName, job.pdfTime, pages.readAll());
         outcome.error = saved.error;
         if (!saved.error.failed()) {
             outcome.status = PrintOutcome::SavedAsPdf;
             outcome.pdfPath = saved.path;
+            outcome.pageCount = made.pageCount;
         }
         return outcome;
     }
@@ -95,12 +98,14 @@ PrintOutcome printDocument(const PrintJob &job)
                        title.constData(), 0, nullptr) > 0) {
         outcome.status = PrintOutcome::Printed;
         outcome.printerName = printer.printerName();
+        outcome.pageCount = job.pageCount;
     }
 #else
     setUp(printer, job);
     if (paintPages(printer, job)) {
         outcome.status = PrintOutcome::Printed;
         outcome.printerName = printer.printerName();
+        outcome.pageCount = job.pageCount;
     }
 #endif
     return outcome;
@@ -114,9 +119,17 @@ QString freePdfPath(const QString &folder, const QString &baseName, const QDateT
     return path;
 }
 
-QString pdfSavedMessage(const QString &path)
+QString pdfSavedMessage(const QString &path, int pageCount)
 {
+    const QString file = QDir::toNativeSeparators(path);
+    if (pageCount > 1) {
+        return QCoreApplication::translate("ReportPrinter",
+                                           "Es ist kein Drucker eingerichtet. Die %1 Seiten wurden als PDF-Datei "
+                                           "gespeichert:\n%2")
+            .arg(pageCount)
+            .arg(file);
+    }
     return QCoreApplication::translate("ReportPrinter",
                                        "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(file);
 }

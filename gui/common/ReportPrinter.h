@@ -35,6 +35,7 @@ struct PrintOutcome {
     Status status = Failed;
     QString printerName; // Printed: the printer
     QString pdfPath;     // SavedAsPdf: the file written
+    int pageCount = 0;   // the pages that went out
     FileError error = {}; // Failed: the entry of the data folder that was refused or failed, if any
 };
 
@@ -49,5 +50,6 @@ PrintOutcome printToPdf(const PrintJob &job, const QString &path);
 // nowhere too), " (2)", " (3)"... are added until the name is free (see printoutFileName).
 QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at);
 
-// The note that the pages went into a PDF file instead of a printer, naming the file.
-QString pdfSavedMessage(const QString &path);
+// The note that the pages went into a PDF file instead of a printer, naming the file and, when
+// there is more than one, how many pages it holds.
+QString pdfSavedMessage(const QString &path, int pageCount = 1);

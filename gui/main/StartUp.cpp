@@ -8,6 +8,7 @@
 #include "core/startup/DataFolder.h"
 #include "core/files/FileModes.h"
 #include "core/files/Language.h"
+#include "core/files/SafeFile.h"
 #include "core/files/UnsavedRunStore.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ QStringList prepareProgramState(QApplication &app, const CommandLine &cmd, const
     state.env.RecoveryFolder = recoveryFolder();
     unsavedRunStore().setFolder(state.env.RecoveryFolder);
     FileModes::setPracticeFolder(dataFolder.practice ? dataFolder.folder : QString());
+    // Below it, no sub-folder that is a link is followed by any file step.
+    setDataFolder(dataFolder.folder);
     state.session.UserFolder.clear();
     state.session.UserFileName.clear();
     state.env.ScreenWidth = size.width;

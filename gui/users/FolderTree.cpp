@@ -5,11 +5,11 @@
 #include "gui/common/WindowMap.h"
 
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QStyle>
 
 #include <functional>
 
@@ -222,7 +222,7 @@ void FolderTree::setRootFolder(const QString &path)
 void FolderTree::buildModel()
 {
     FolderModel *old = m_model;
-    m_model = new FolderModel(m_root, style()->standardIcon(QStyle::SP_DirIcon), this);
+    m_model = new FolderModel(m_root, QFileIconProvider().icon(QAbstractFileIconProvider::Folder), this);
     setModel(m_model);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit selectedFolderChanged(); });
     // A folder that leaves the tree (removed, renamed elsewhere) while it or a folder below it

@@ -58,6 +58,7 @@ TBenutzerDialog::TBenutzerDialog(QWidget *parent)
     BenutzerListbox->setObjectName(QStringLiteral("BenutzerListbox"));
     BenutzerListbox->setGeometry(292, 30, 252, 250);
     BenutzerListbox->setSelectionMode(QAbstractItemView::SingleSelection);
+    BenutzerListbox->setUniformItemSizes(true);
     NeuUserButton = PictureButton::actionButton(ppp);
     NeuUserButton->setObjectName(QStringLiteral("NeuUserButton"));
     NeuUserButton->move(349, 288);
@@ -117,10 +118,16 @@ void TBenutzerDialog::FillUserList()
     // A folder that has become a link meanwhile is not read.
     if (!FolderBelow::check(programState().env.BasisPfad, session.DialogFolder).inside)
         return;
-    for (const QString &fileName : UserDirectory::userFileNames(session.DialogFolder)) {
-        auto *item = new QListWidgetItem(UserDirectory::userName(fileName), BenutzerListbox);
+    const QStringList fileNames = UserDirectory::userFileNames(session.DialogFolder);
+    QStringList names;
+    names.reserve(fileNames.size());
+    for (const QString &fileName : fileNames)
+        names.append(UserDirectory::userName(fileName));
+    // All at once: a folder may hold ten thousand users.
+    BenutzerListbox->addItems(names);
+    for (int row = 0; row < fileNames.size(); ++row) {
         // The file keeps the letter case of its extension (UPPER.DAT), or it is not found again.
-        item->setData(Qt::UserRole, fileName);
+        BenutzerListbox->item(row)->setData(Qt::UserRole, fileNames[row]);
     }
     if (BenutzerListbox->count() > 0)
         BenutzerListbox->setCurrentRow(0);

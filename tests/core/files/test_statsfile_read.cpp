@@ -169,6 +169,23 @@ private slots:
                           "$ prname                T-131\r\n$ info 1           Farbe/Wort\r\n$ info 2\r\n$ info 3\r\n$ info 4\r\n"
                           "$ info 5\r\n$ eodata \r\n")
             << false << QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 3;0;0;0;0;0;0")} << 1;
+        // Of a line far longer than any of a statistics file only its start and end are kept,
+        // but it counts for the keys it holds, wherever they stand in it.
+        const QByteArray longLine((1 << 20) + 3, 'x');
+        const QString todaySecond = QStringLiteral("2;05.11.2003;Zahl/Anzahl - Version 4;2;1;450;0;1;1");
+        QTest::newRow("a line of 1 MiB outside any run")
+            << yesterday + longLine + "\r\n" + today << false
+            << QStringList{yesterdayLine, QStringLiteral("-;-;Unbekannt;0;0;0;0;0;0"), todaySecond} << 2;
+        QTest::newRow("the start key deep inside a line of 1 MiB")
+            << yesterday + longLine + "$ prname" + longLine + "\r\n" + today.mid(today.indexOf('\n') + 1) << false
+            << QStringList{yesterdayLine, todaySecond} << 2;
+        QTest::newRow("the end key deep inside a line of 1 MiB")
+            << yesterday + today.left(today.indexOf("$ eodata")) + longLine + "$ eodata" + longLine + "\r\n" << false
+            << QStringList{yesterdayLine, todaySecond} << 2;
+        QTest::newRow("a key across the part of a long line that is not kept")
+            << yesterday + today.left(today.indexOf("$ eodata")) + QByteArray((1 << 16) - 3, 'x') + "$ eodata"
+                   + longLine + "\r\n"
+            << false << QStringList{yesterdayLine, todaySecond} << 2;
     }
 
     void listMode()

@@ -102,6 +102,19 @@ bool allFit(const QStringList &problems)
     return problems.isEmpty();
 }
 
+// How many texts of `window`, shown, the measure reports (-1 when it cannot be shown); they
+// are printed when they are not the `expected` number.
+int reportedOf(QWidget &window, int expected)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return -1;
+    const QStringList problems = TextFit::misfits(&window);
+    if (problems.size() != expected)
+        allFit(problems);
+    return int(problems.size());
+}
+
 // A window shown for the check, closed again afterwards.
 struct Shown {
     QWidget *window = nullptr;
@@ -267,12 +280,33 @@ private slots:
         list->setModel(model);
         list->setGeometry(10, 300, width + 40, 200);
         list->setColumnWidth(0, width);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList problems = TextFit::misfits(&window);
-        if (problems.size() != reported)
-            allFit(problems);
-        QCOMPARE(problems.size(), reported);
+        QCOMPARE(reportedOf(window, reported), reported);
+    }
+
+    // A text on a band of colour of its own (a heading on its colour's patch) that reaches the
+    // band's edge is reported; two pixels off the edge it is not.
+    void bandEdge_data()
+    {
+        QTest::addColumn<int>("indent");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("at the edge") << 0 << 1;
+        QTest::newRow("off the edge") << 2 << 0;
+    }
+    void bandEdge()
+    {
+        QFETCH(int, indent);
+        QFETCH(int, reported);
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        auto *heading = new QLabel(QStringLiteral("Grün"), &window);
+        heading->setGeometry(10, 10, 80, 20);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette patch = heading->palette();
+        patch.setColor(QPalette::Window, QColor(0x20, 0xA0, 0x40));
+        heading->setPalette(patch);
+        heading->setAutoFillBackground(true);
+        heading->setIndent(indent);
+        QCOMPARE(reportedOf(window, reported), reported);
     }
 
     void windows_data()
@@ -449,6 +483,58 @@ private slots:
                 message = message.arg(part);
         }
 
+        fitsTheMessageBox(message, yesNo, lineCount);
+    }
+
+    // The messages that name an entry of the data folder that stood in the way, with the
+    // longest reason (a link) for a user file deep in a practice's folder.
+    void messagesWithTheRefusedEntry_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineCount");
+        for (int language : {int(German), int(English)}) {
+            const char *l = language == German ? "de" : "en";
+            QTest::addRow("saving %s", l) << language << "ExerciseFlowController"
+                                          << "Fehler beim Speichern der Statistik." << 6;
+            QTest::addRow("new user %s", l) << language << "TBenutzerDialog" << "Fehler beim Anlegen des Benutzers." << 6;
+            QTest::addRow("deleting %s", l) << language << "TBenutzerDialog" << "Der Benutzer %1 wurde nicht gelöscht."
+                                            << 6;
+            QTest::addRow("options %s", l) << language << "OptionsSteps"
+                                           << "Die Einstellungen konnten nicht gespeichert werden." << 6;
+            QTest::addRow("print table %s", l) << language << "TGesamtstatistikDialog"
+                                               << "Die Druckdatenbank kann nicht generiert werden!" << 6;
+            QTest::addRow("printout %s", l) << language << "TEinzelstatistikDialog"
+                                            << "Die Statistik konnte nicht gedruckt werden." << 6;
+            QTest::addRow("file cannot be read %s", l) << language << "TGesamtstatistikDialog"
+                                                       << "Die Datei \"%1\" kann nicht gelesen werden." << 6;
+        }
+    }
+
+    void messagesWithTheRefusedEntry()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, context);
+        QFETCH(QString, text);
+        QFETCH(int, lineCount);
+        const LanguageScope scope(language);
+        prepare(language, 1024);
+        const QString entry = QStringLiteral("/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag/")
+                              + LongUserName + QStringLiteral(".dat");
+        QString message = QCoreApplication::translate(context.toLatin1().constData(), text.toUtf8().constData());
+        if (message.contains(QStringLiteral("%1")))
+            message = message.arg(message.contains(u'"') ? entry : LongUserName);
+        const FileError why{FileError::Link, entry, 0};
+        if (language == English)
+            QVERIFY2(why.text().startsWith(u'"') && !why.text().contains(QStringLiteral("Verknüpfung")),
+                     qPrintable(QStringLiteral("no English text for: ") + why.text()));
+        fitsTheMessageBox(why.addedTo(message), false, lineCount);
+    }
+
+private:
+    void fitsTheMessageBox(const QString &message, bool yesNo, int lineCount)
+    {
         TMeldungDialog &box = meldungDialog();
         box.prepare(message, QStringLiteral("Hinweis"), yesNo, true, lineCount);
         box.show();

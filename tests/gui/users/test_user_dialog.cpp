@@ -391,6 +391,39 @@ private slots:
         QCOMPARE(datFiles(m_basis), QStringList{"Anna.dat"});
     }
 
+    // A link in place of a user's file, put there by another account of the practice: "Neuer
+    // Benutzer" of that name and F12 on it refuse and name it; what it leads to stays as it is.
+    void aLinkInPlaceOfAUserIsNamed()
+    {
+        QTemporaryDir outside;
+        const QString privateFile = outside.filePath(QStringLiteral("private.txt"));
+        {
+            QFile file(privateFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("private\n");
+        }
+        const QString link = m_basis + "Anna.dat";
+        QVERIFY(QFile::link(privateFile, link));
+        session().DialogFolder = m_basis;
+        answerNameEntry(QStringLiteral("Anna"));
+        MeldungsfensterAnswers::setNext({2, 6, 2});
+        showDialog([&](TBenutzerDialog &d) {
+            d.NeuUserButtonClick();
+            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            QTest::keyClick(d.windowHandle(), Qt::Key_F12);
+            d.done(2);
+        });
+        const QString why = FileError{FileError::Link, link, 0}.text();
+        QCOMPARE(MeldungsfensterAnswers::askedTexts(),
+                 (QStringList{CreationError + u'\n' + why, "Soll der Benutzer Anna wirklich gelöscht werden?",
+                              "Der Benutzer Anna wurde nicht gelöscht.\n" + why}));
+        QCOMPARE(QFile::symLinkTarget(link), privateFile);
+        QFile file(privateFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("private\n"));
+        QVERIFY(QFile::remove(link));
+    }
+
     // The list is in alphabetical order, whatever order the file system keeps: letter case
     // does not count, umlauts stand with their plain letters, numbers by their value.
     void userOrder()
