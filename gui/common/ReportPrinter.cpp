@@ -111,14 +111,6 @@ PrintOutcome printDocument(const PrintJob &job)
     return outcome;
 }
 
-QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at)
-{
-    QString path;
-    for (int n = 1; path.isEmpty() || entryState(path).type != EntryState::None; ++n)
-        path = folder + printoutFileName(baseName, at, n);
-    return path;
-}
-
 QString pdfSavedMessage(const QString &path, int pageCount)
 {
     const QString file = QDir::toNativeSeparators(path);

@@ -44,12 +44,6 @@ PrintOutcome printDocument(const PrintJob &job);
 // Prints onto a PDF file of that path, whatever printers there are.
 PrintOutcome printToPdf(const PrintJob &job, const QString &path);
 
-// A name for the PDF in `folder` made of the base name (without an extension; "Tavok" when
-// empty; characters that are no good in file names become '_'), the date and the time:
-// "anna_2026-12-15_17-05.pdf". When an entry of that name exists already (a link that leads
-// nowhere too), " (2)", " (3)"... are added until the name is free (see printoutFileName).
-QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at);
-
 // The note that the pages went into a PDF file instead of a printer, naming the file and, when
 // there is more than one, how many pages it holds.
 QString pdfSavedMessage(const QString &path, int pageCount = 1);

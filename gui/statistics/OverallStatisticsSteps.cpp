@@ -23,8 +23,10 @@ int GesamtstatistikbuttonClick(QWidget *mainWindow)
 {
     SessionState &session = programState().session;
     session.todayOnly = false;
-    // A link or a FIFO of the user's name is there, but no file: the list says why it cannot be read.
-    if (session.UserFileName.isEmpty() || entryState(currentUserFilePath()).type == EntryState::None) {
+    // A link or a FIFO of the user's name (or a folder on the way that is a link) is there, but no
+    // file: the list says why it cannot be read.
+    if (session.UserFileName.isEmpty()
+        || SafeFile::openExisting(currentUserFilePath(), SafeFile::Access::Read).error().kind == FileError::Missing) {
         Meldungsfenster(tr("Es ist noch kein Benutzer angemeldet."), tr("Hinweis"), false, true, 4);
         return 0;
     }

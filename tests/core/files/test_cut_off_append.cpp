@@ -186,6 +186,26 @@ private slots:
             QCOMPARE(bytesOf(folder.data(QStringLiteral("anna.dat.unfinished"))), QByteArray("append 0 999999\n"));
     }
 
+    // A run that belongs to the file it was made for goes into that file only: a file put in
+    // its place under the same name (a copy from a laptop, a backup restored) is not it.
+    void aRunGoesOnlyIntoItsOwnFile()
+    {
+        hostile::Folder folder;
+        const QString anna = folder.data(QStringLiteral("Anna.dat"));
+        hostile::Folder::write(anna, runs({1}));
+        const FileIdentity owner = fileIdentity(anna);
+        QCOMPARE(appendRunBlock(anna, runNumber(2), nullptr, owner), 0);
+
+        hostile::Folder::write(folder.data(QStringLiteral("copy.dat")), runs({1, 2, 3}));
+        QVERIFY(QFile::remove(anna));
+        QVERIFY(QFile::rename(folder.data(QStringLiteral("copy.dat")), anna));
+        FileError why;
+        QCOMPARE(appendRunBlock(anna, runNumber(4), &why, owner), -2);
+        QCOMPARE(why.kind, FileError::Changed);
+        QCOMPARE(why.path, anna);
+        QCOMPARE(bytesOf(anna), runs({1, 2, 3}));
+    }
+
     // Only exactly the beginning of one run as Tavok writes it is cut: an unfinished end that
     // looks otherwise (written by hand, by another program) stays, and so do complete runs.
     void onlyAnUnfinishedRunIsCut_data()

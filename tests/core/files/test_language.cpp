@@ -44,6 +44,21 @@ private slots:
         QCOMPARE(readLanguageFile(program.path() + "/"), language);
     }
 
+    // The language is a setting of the installation: a package keeps it as a configuration file
+    // elsewhere and leaves a link in the program's folder, which must be followed.
+    void languageFileThroughALink()
+    {
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath("DATA"));
+        QVERIFY(QDir(program.path()).mkpath("etc"));
+        QFile file(program.path() + "/etc/sprache.dat");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("english\r\n");
+        file.close();
+        QVERIFY(QFile::link(program.path() + "/etc/sprache.dat", program.path() + "/DATA/sprache.dat"));
+        QCOMPARE(readLanguageFile(program.path() + "/"), int(English));
+    }
+
     void missingLanguageFileIsGerman()
     {
         QTemporaryDir program;

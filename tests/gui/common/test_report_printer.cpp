@@ -3,6 +3,7 @@
 #include "support/PdfText.h"
 
 #include "core/layout/PageLayout.h"
+#include "core/files/PrintoutFile.h"
 #include "gui/common/ReportPrinter.h"
 
 #include <QDir>
@@ -54,8 +55,7 @@ private slots:
     {
         QFETCH(QString, base);
         QFETCH(QString, name);
-        const QString folder = m_dir.path() + QStringLiteral("/names/");
-        QCOMPARE(freePdfPath(folder, base, QDateTime(QDate(2026, 12, 15), QTime(17, 5, 59))), folder + name);
+        QCOMPARE(printoutFileName(base, QDateTime(QDate(2026, 12, 15), QTime(17, 5, 59)), 1), name);
     }
 
     void olderPdfIsNeverOverwritten()
@@ -65,13 +65,15 @@ private slots:
         const QDateTime at(QDate(2026, 12, 15), QTime(17, 5));
         QStringList made;
         for (int i = 0; i < 3; ++i) {
-            const QString path = freePdfPath(folder, QStringLiteral("anna.dat"), at);
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::NewOnly));
-            made << QFileInfo(path).fileName();
+            const SavedPrintout saved = savePrintout(folder, QStringLiteral("anna.dat"), at, QByteArray::number(i));
+            QVERIFY(!saved.error.failed());
+            made << QFileInfo(saved.path).fileName();
         }
         QCOMPARE(made, QStringList({QStringLiteral("anna_2026-12-15_17-05.pdf"), QStringLiteral("anna_2026-12-15_17-05 (2).pdf"),
                                     QStringLiteral("anna_2026-12-15_17-05 (3).pdf")}));
+        QFile first(folder + made[0]);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), QByteArray("0"));
     }
 
     // Labels land where their millimetres say, measured from the paper's edge in the PDF.
