@@ -14,6 +14,8 @@ packages=(
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils cups printer-driver-cups-pdf python3-dbf
   desktop-file-utils appstream
+  # the Debian package: its dependencies from the binaries (dpkg-shlibdeps, file) and its check
+  dpkg-dev file lintian
   # a real window manager and panel for the desktop tests
   openbox tint2 wmctrl
   # a headless Wayland compositor, a virtual keyboard and screenshots for the Wayland tests

@@ -46,6 +46,17 @@ private slots:
         QFile::remove(m_tmp.filePath(QStringLiteral("system/Valdorn/Tavok.conf")));
     }
 
+    void theDebianPackagesExampleNamesItsFolderOnceInPlace()
+    {
+        // The example the package ships as documentation, copied where an administrator puts it:
+        // its comments leave the one setting it shows.
+        QFile example(qEnvironmentVariable("TAVOK_TEST_DATA") + QStringLiteral("/../packaging/deb/Tavok.conf"));
+        QVERIFY2(example.open(QIODevice::ReadOnly), qPrintable(example.fileName()));
+        const QString placed = writeSettings(m_tmp.filePath(QStringLiteral("system")), example.readAll());
+        QCOMPARE(configuredDataFolder(), QStringLiteral("/srv/praxis/tavok"));
+        QFile::remove(placed);
+    }
+
     void choice_data()
     {
         QTest::addColumn<QString>("configured");
