@@ -13,6 +13,8 @@
 #include "gui/main/SingleInstance.h"
 #include "core/startup/StartupLog.h"
 #include "gui/main/THaupt.h"
+#include "gui/main/ScreenProbe.h"
+#include "gui/common/ScaledDownPainting.h"
 #include "gui/main/TavokApplication.h"
 #include "gui/main/TOptionenDialog.h"
 #include "gui/statistics/TFilterDialog.h"
@@ -31,46 +33,26 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-struct ScreenFacts {
-    QSize size;
-    int depth = 24;
-};
-
-ScreenFacts readScreen()
-{
-    ScreenFacts facts;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        facts.size = screen->size();
-        facts.depth = screen->depth();
-    }
-    return facts;
-}
-
-// The full-screen switch scales the whole working area by one factor; Qt takes that
-// factor only before the application object exists, so the screen is looked at first
-// through a short-lived one.
-ScreenFacts probeScreen(int argc, char **argv)
-{
-    int probeArgc = argc;
-    QGuiApplication probe(probeArgc, argv);
-    return readScreen();
-}
-
 // Black backdrop around a working area that does not fill a full-screen display. Closed from
-// outside (the window manager's close), it runs the main screen's close steps.
+// outside (the window manager's close), it runs the main screen's close steps. The working
+// area stays centred in it whatever size the window system gives it: a Wayland compositor
+// puts it on the output the user works on, which may differ from the one it was made for.
 class Backdrop : public QWidget {
 public:
-    explicit Backdrop(QSize screenSize)
+    explicit Backdrop(QScreen *screen)
         : QWidget(nullptr, Qt::FramelessWindowHint)
     {
-        setGeometry(QRect(QPoint(0, 0), screenSize));
+        setScreen(screen);
+        setGeometry(screen->geometry());
     }
     QWidget *mainScreen = nullptr;
 
@@ -81,11 +63,24 @@ protected:
             mainScreen->close();
         QWidget::closeEvent(event);
     }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        ProgramEnvironment &env = programState().env;
+        const QSize shown = shownWorkingArea(env.ScreenWidth, env.ScreenHeight);
+        const QPoint at = centredWorkingArea(size(), shown);
+        env.WorkingLeft = at.x();
+        env.WorkingTop = at.y();
+        setWindowContext(windowContextOf(env, screen()));
+        if (mainScreen && mainScreen->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            mainScreen->setGeometry(QRect(at, shown));
+    }
 };
 
-std::unique_ptr<Backdrop> makeBackdrop(QSize screenSize)
+std::unique_ptr<Backdrop> makeBackdrop(QScreen *screen)
 {
-    auto backdrop = std::make_unique<Backdrop>(screenSize);
+    auto backdrop = std::make_unique<Backdrop>(screen);
     backdrop->setObjectName(QStringLiteral("Backdrop"));
     backdrop->setWindowTitle(QStringLiteral("Valdorn"));
     QPalette pal = backdrop->palette();
@@ -104,18 +99,31 @@ int main(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     const CommandLine cmd = parseCommandLine(args);
 
-    ScreenFacts facts;
-    bool fullScreen = false;
-    WorkingAreaFit fit;
-    if (!cmd.windowed) {
-        facts = probeScreen(argc, argv);
-        const WorkingSize size = workingSize(cmd, facts.size);
-        fullScreen = fullScreenSwitch(cmd.windowed, facts.size, facts.depth);
-        if (fullScreen) {
-            fit = fitWorkingArea(shownWorkingArea(size.width, size.height), facts.size);
-            if (fit.scale != 1.0)
-                qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.scale, 'g', 10));
-        }
+    // Tavok chooses its scale itself: the working area fills the screen (or, windowed, fits it).
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"})
+        qunsetenv(name);
+    const ScreensSeen seen = probeScreens(argc, argv);
+    // Full screen on the screen that holds the pointer (else the primary one); windowed at the
+    // top-left of the desktop.
+    const int chosen = screenHoldingPointer(seen.geometries(), cmd.windowed ? QPoint(0, 0) : seen.pointer,
+                                            cmd.windowed || seen.pointerKnown, seen.primary);
+    const ScreensSeen::Screen facts = seen.screens.value(chosen, ScreensSeen::Screen{QSize(1024, 768), {}, 24});
+    const WorkingSize size = workingSize(cmd, facts.size);
+    const QSize shownArea = shownWorkingArea(size.width, size.height);
+    const bool fullScreen = fullScreenSwitch(cmd.windowed, facts.size, facts.depth);
+    WorkingAreaFit fit = fitWorkingArea(shownArea, facts.size);
+    if (!fullScreen)
+        fit = WorkingAreaFit{std::min(fit.scale, 1.0), 0, 0};
+    // Each screen its own factor, so that a window the compositor puts on another output is
+    // scaled for that one.
+    const QList<double> factors = screenScaleFactors(shownArea, seen.sizes(), !fullScreen);
+    if (const QByteArray setting = screenScaleFactorsSetting(factors); !setting.isEmpty())
+        qputenv("QT_SCREEN_SCALE_FACTORS", setting);
+    const bool anyBelowOne = std::any_of(factors.begin(), factors.end(), [](double f) { return f < 1.0; });
+    if (anyBelowOne) {
+        // Moving or scrolling pixels in place cannot be done at a fraction of a pixel.
+        qputenv("QT_NO_FAST_SCROLL", "1");
+        qputenv("QT_NO_FAST_MOVE", "1");
     }
 
     TavokApplication app(argc, argv);
@@ -126,10 +134,11 @@ int main(int argc, char **argv)
     // A copy already runs: it comes to the front and this one ends without a word.
     if (!takeSingleInstanceMark())
         return 0;
-    if (cmd.windowed)
-        facts = readScreen();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QScreen *screen = chosen < screens.size() ? screens.at(chosen) : QGuiApplication::primaryScreen();
+    if (anyBelowOne)
+        installScaledDownPainting(app);
 
-    const WorkingSize size = workingSize(cmd, facts.size);
     const QString dataFolderNotice = prepareProgramState(app, cmd, size);
     if (size.clamped)
         systemMessage(nullptr, clampMessage());
@@ -140,17 +149,32 @@ int main(int argc, char **argv)
     // The splash stands while the windows are created (after the size message, which it
     // would otherwise cover).
     TIntroForm splash;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (screen) {
+        splash.setScreen(screen);
         splash.showSplash(state.env.ProgramFolder, screen->geometry());
+    }
     QCoreApplication::processEvents();
     state.env.WorkingLeft = fit.left;
     state.env.WorkingTop = fit.top;
-    setWindowContext(windowContextOf(state.env));
+    setWindowContext(windowContextOf(state.env, screen));
     platform::setHostWindow(state.env.HostWindow);
 
+    // The picture lists are checked and loaded before the windows are made: on a dense screen (the working area shown much
+    // larger than its pixels) the pictures are drawn for the screen's pixels instead of
+    // enlarged, and the main screen's are drawn on a worker meanwhile.
+    const qreal deviceScale = screen ? screen->devicePixelRatio() : 1.0;
+    if (!LoadGraphics(deviceScale)) {
+        splash.hide();
+        systemMessage(nullptr, TDaten::loadFailureText());
+        return 1;
+    }
+
+    // A compositor with several outputs may put the main screen on one of another shape: the
+    // backdrop then keeps the working area centred.
+    const bool outputsOfTheirChoice = seen.screens.size() > 1 && platform::isWayland();
     std::unique_ptr<Backdrop> backdrop;
-    if (fullScreen && (fit.left != 0 || fit.top != 0 || fit.scale != 1.0))
-        backdrop = makeBackdrop(QGuiApplication::primaryScreen()->size());
+    if (fullScreen && screen && (fit.left != 0 || fit.top != 0 || fit.scale != 1.0 || outputsOfTheirChoice))
+        backdrop = makeBackdrop(screen);
 
     // Errors while the windows are created are dropped like those of event handlers; without
     // its main screen the program has nothing to show and ends.
@@ -164,14 +188,14 @@ int main(int argc, char **argv)
     // Without "win" the window covering the screen asks for full screen, so a window manager
     // keeps it above its panels and docks.
     if (!cmd.windowed) {
-        const QRect workingArea(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
-                                shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight));
-        platform::prepareFullScreen(mainWindow, backdrop ? backdrop->geometry() : workingArea);
+        if (screen)
+            mainWindow->setScreen(screen);
+        platform::prepareFullScreen(mainWindow, backdrop ? backdrop->geometry() : windowContext().workingArea);
     }
     raiseOnSecondStart(mainWindow);
     installDeactivationGuard(mainWindow, fullScreen);
 
-    // The long-lived windows, in their fixed order; the data module loads the pictures last.
+    // The long-lived windows, in their fixed order.
     app.runStep([&] { textEingabeDialog(haupt.get()); });
     app.runStep([] { meldungDialog(); });
     app.runStep([&] { gesamtstatistikDialog(haupt.get()); });
@@ -182,14 +206,6 @@ int main(int argc, char **argv)
     app.runStep([&] { optionenDialog(haupt.get()); });
     app.runStep([] { report(); });
     app.runStep([] { gesamtReport(); });
-    // On a dense screen (the working area shown much larger than its pixels) the pictures are
-    // drawn for the screen's pixels instead of enlarged.
-    const qreal deviceScale = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
-    if (!LoadGraphics(deviceScale)) {
-        splash.hide();
-        systemMessage(nullptr, TDaten::loadFailureText());
-        return 1;
-    }
     app.runStep([&] { statInfoDialog(haupt.get()); });
     app.runStep([&] { filterDialog(haupt.get()); });
     splash.hide();
@@ -206,8 +222,12 @@ int main(int argc, char **argv)
         qCInfo(lcStartup).noquote() << "host window" << state.env.HostWindow << "skipped: no owner window from"
                                     << "another program on" << platform::windowSystem();
 
+    // Full screen without naming an output: the compositor shows it where the user works.
     if (backdrop)
-        backdrop->show();
-    haupt->show();
+        platform::showFullScreenWhereTheUserIs(backdrop.get());
+    if (backdrop || cmd.windowed)
+        haupt->show();
+    else
+        platform::showFullScreenWhereTheUserIs(haupt.get());
     return app.exec();
 }

@@ -13,6 +13,8 @@ bool activate(QWindow *)
     return false;
 }
 
+void fullScreenOnAnyOutput(QWindow *) {}
+
 void flush() {}
 
 } // namespace platform::wayland

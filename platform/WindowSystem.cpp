@@ -28,13 +28,16 @@ qint64 &hostWindowId()
     return id;
 }
 
-// The native window of a widget's top-level window, created if need be.
+// The native window of a widget's top-level window, created if need be. Through createWinId(), not
+// winId(): winId() marks a window native, and Qt then makes every child of the window's parent
+// widget (the main screen's panel under a dialog) a native window of its own too.
 QWindow *nativeWindow(QWidget *widget)
 {
     if (!widget)
         return nullptr;
     QWidget *top = widget->window();
-    top->winId();
+    if (!top->testAttribute(Qt::WA_WState_Created))
+        top->createWinId();
     return top->windowHandle();
 }
 
@@ -206,6 +209,15 @@ void prepareFullScreen(QWidget *window, const QRect &area)
     }
 }
 
+void showFullScreenWhereTheUserIs(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    if (isWayland() && window->property(FullScreenProperty).toBool())
+        wayland::fullScreenOnAnyOutput(nativeWindow(window));
+}
+
 void restoreFullScreen(QWidget *window)
 {
     if (!window || !isWayland())
@@ -288,7 +300,8 @@ void activateWindow(QWidget *widget)
 
 void stackAboveWindowBelow(QWidget *dialog)
 {
-    if (!dialog || !isWayland())
+    // X11: a window from another program owns every window when one is given (hwnd=).
+    if (!dialog || (!isWayland() && !(native::available() && hostWindowId() < 0)))
         return;
     QWindow *handle = nativeWindow(dialog);
     if (!handle)

@@ -46,6 +46,11 @@ void hideTaskbarButton(QWidget *window);
 // Call before show() / exec().
 void prepareFullScreen(QWidget *window, const QRect &area);
 
+// Shows a window prepared full screen where the user works: on X11 on the screen it was
+// placed on; on Wayland on the output the compositor chooses (the focused one), not the one
+// Qt would name.
+void showFullScreenWhereTheUserIs(QWidget *window);
+
 // After a full-screen window above `window` has closed: `window` (prepared full screen) is
 // full screen again. A Wayland compositor keeps one full-screen window on a workspace and
 // takes the state from the one below when another asks for it; X11 window managers keep it.
@@ -76,16 +81,19 @@ void whenPaintedOnScreen(QWidget *widget, std::function<void(OnScreen how)> done
 // against the clock, since a virtual keyboard may send anything).
 bool keyEventsCarryPressTime();
 
-// A dialog about to be shown over `below` (the window that has the keyboard now when null):
-// on Wayland it becomes a transient child of that window, so the compositor keeps it above
-// and centres it there. Nothing elsewhere: X11 keeps the owner Qt gives the dialog.
+// A dialog about to be shown: it becomes a transient child (X11: is owned by) the window below
+// it, the one in front now. On Wayland the compositor then keeps it above and centres it there;
+// on X11 a window manager keeps the full-screen window, with the dialog, above its panels (a
+// dialog Qt would give its hidden leader window as owner counts as another program's window).
+// X11 with a host window (hwnd=): nothing, the host owns every window.
 void stackAboveWindowBelow(QWidget *dialog);
 
 // A window just shown asks for the keyboard. On Wayland a compositor does not always hand it
 // to a new window above a full-screen one (sway keeps it on the full-screen window), so the
-// window asks to be activated (xdg-activation) once it is on the screen; sway honours that
-// with `focus_on_window_activation focus`. Nothing elsewhere: the window system gives a new
-// window the keyboard itself.
+// window asks to be activated once it is on the screen: through the list of windows a
+// wlroots compositor keeps for taskbars (sway's default configuration honours only that), and
+// through xdg-activation (GNOME's mutter and others). Nothing elsewhere: the window system
+// gives a new window the keyboard itself.
 void takeKeyboardWhenShown(QWidget *dialog);
 
 // Makes the window of `widget` the active one with the keyboard (on Wayland through the

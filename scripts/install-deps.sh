@@ -12,7 +12,7 @@ packages=(
   # run (qt6-wayland: Tavok as a native Wayland client)
   fonts-liberation2 fonts-dejavu-core qt6-wayland
   # tests
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils cups printer-driver-cups-pdf python3-dbf
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick poppler-utils cups printer-driver-cups-pdf python3-dbf
   desktop-file-utils appstream
   # the Debian package: its dependencies from the binaries (dpkg-shlibdeps, file) and its check
   dpkg-dev file lintian
@@ -20,6 +20,8 @@ packages=(
   openbox tint2 wmctrl
   # a headless Wayland compositor, a virtual keyboard and screenshots for the Wayland tests
   sway wtype grim
+  # GNOME's compositor, headless, with its own session bus and keys sent over D-Bus from Python
+  mutter dbus-daemon python3-dbus
 )
 
 missing=()

@@ -110,6 +110,12 @@
             <translation>No printer is set up. The page has been saved as a PDF file:
 %1</translation>
         </message>
+        <message>
+            <source>Es ist kein Drucker eingerichtet. Die %1 Seiten wurden als PDF-Datei gespeichert:
+%2</source>
+            <translation>No printer is set up. The %1 pages have been saved as a PDF file:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>THaupt</name>

@@ -23,9 +23,12 @@ With --wayland the program runs full screen as a client of a headless sway inste
 with the keyboard alone, and the keys come from a virtual keyboard of the benchmark's own
 (bench_virtual_keyboard: one keyboard for the whole run, each key stamped with its monotonic
 time in milliseconds as a real keyboard's are, so the program takes the key's own time).
-The picture counts as on the screen at the compositor's frame callback.
+The picture counts as on the screen at the compositor's frame callback. --scale 2 gives the
+compositor's output that scale (2048 x 1536 pixels for the 1024 x 768 working area): a dense
+screen, where the pictures are drawn for the device pixels. The first pause of each run is
+shown apart from the others: it is the one that would pay for pictures made late.
 
-    python3 run_timing.py [--trials 200] [--timeout-every 10] [--seed 1] [--wayland]
+    python3 run_timing.py [--trials 200] [--timeout-every 10] [--seed 1] [--wayland [--scale 2]]
 """
 import argparse
 import ctypes
@@ -180,6 +183,7 @@ def main():
     parser.add_argument("--timeout-every", type=int, default=10, help="leave every n-th trial unanswered")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--wayland", action="store_true", help="under a headless Wayland compositor (sway)")
+    parser.add_argument("--scale", type=int, default=1, help="with --wayland: the output's scale")
     args = parser.parse_args()
     rng = random.Random(args.seed)
 
@@ -189,7 +193,8 @@ def main():
     if args.wayland:
         from keyboard_road import wait_focus
         from wayland import WaylandTavok
-        session = WaylandTavok(output="1024x768")
+        session = WaylandTavok(output=f"{1024 * args.scale}x{768 * args.scale}",
+                               scale=args.scale if args.scale != 1 else None)
     else:
         session = Tavok(["win"], env=RUN_LOG)
     with session as t:
@@ -248,11 +253,11 @@ def main():
     # Number every event by the global trial it belongs to.
     trial_no = 0
     answered = {}
-    pauses, feedbacks, stimulus_timeouts, paint_after_tick = [], [], [], []
+    pauses, first_pauses, feedbacks, stimulus_timeouts, paint_after_tick = [], [], [], [], []
     last_pause_end = None
     for kind, e in events:
         if kind == "phase end" and e["phase"] == "Pause":
-            pauses.append((e["measured_us"] - e["planned_ms"] * 1000) / 1000.0)
+            (first_pauses if e["trial"] == 1 else pauses).append((e["measured_us"] - e["planned_ms"] * 1000) / 1000.0)
             last_pause_end = e["mono_ns"]
         elif kind == "stimulus painted":
             trial_no += 1
@@ -290,6 +295,8 @@ def main():
         additions.append(e["added_ms"])
 
     where = "Wayland (sway, headless)" if args.wayland else "X11 (Xvfb)"
+    if args.wayland and args.scale != 1:
+        where += f", output scale {args.scale}"
     print(f"Run screen timing on {where}: {trial_no} trials in {len(finished_runs(stderr))} finished runs, "
           f"{len(differences)} answered by key presses, {len(stimulus_timeouts)} left to time out")
     print("  key stamps: " + ", ".join(f"{k} {v}" for k, v in sorted(sources.items()))
@@ -300,11 +307,12 @@ def main():
     print(row("key stamp -> key handler (not in the RT)", read_to_handler))
     print("  random addition 0..4 ms: " + ", ".join(f"{v}: {additions.count(v)}" for v in range(5)))
     print("Phase lengths, measured minus planned:")
-    print(row("Pause (700 ms)", pauses))
+    print(row("first Pause of a run (700 ms)", first_pauses))
+    print(row("other Pauses (700 ms)", pauses))
     print(row("Feedback (1000 ms)", feedbacks))
     print(row(f"Stimulus without answer ({LIMIT_MS} ms)", stimulus_timeouts))
     print(row("picture on the display after the pause tick", paint_after_tick))
-    phases = pauses + feedbacks + stimulus_timeouts
+    phases = first_pauses + pauses + feedbacks + stimulus_timeouts
     within = sum(1 for d in phases if -1.0 <= d <= 1.0)
     print(f"  phases ending within 1 ms of their length: {within} of {len(phases)}")
     outside = sorted(d for d in differences if not (-1.0 < d <= 5.0))

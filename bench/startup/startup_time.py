@@ -5,9 +5,14 @@ exec to the first window mapped on the display (the X server's MapNotify, read t
 connection of our own that watches the root window). Both run on the same Xvfb, the same
 build and the same Qt; Tavok with "win" in a fresh temporary HOME. Prints each program's
 median, min and max of the rounds and Tavok's median as a multiple of the bare window's,
-and the resident memory of each once its window is up.
+and the resident memory of each once its window is up. For Tavok it also prints the time to
+its main screen: from the exec to the moment the main screen logs that it is on the screen
+(its window map on tavok.ui, read as it comes).
 
-    python3 startup_time.py [--rounds 6] [--args win]
+With --against WxH the same rounds run on a second screen of that size too, and the main
+screens of the two are compared (a dense screen should show it as soon as an ordinary one).
+
+    python3 startup_time.py [--rounds 6] [--args win] [--screen 3840x2160 --against 1920x1080]
 """
 import argparse
 import ctypes
@@ -82,18 +87,79 @@ def resident_mb(pid):
     return float("nan")
 
 
+MAIN_SCREEN_LINE = b"tavok.ui: window THaupt "
+
+
+def wait_main_screen(t, timeout=30.0):
+    """Monotonic ns at which the main screen's window map line was read from Tavok's stderr."""
+    deadline = time.monotonic() + timeout
+    with open(t.stderr_path, "rb") as f:
+        seen = b""
+        while time.monotonic() < deadline:
+            chunk = f.read()
+            if chunk:
+                seen += chunk
+                if MAIN_SCREEN_LINE in seen:
+                    return time.monotonic_ns()
+            elif t.proc.poll() is not None:
+                break
+            time.sleep(0.001)
+    raise RuntimeError("the main screen was not shown\n" + t.stderr()[-2000:])
+
+
 def measure(display, watcher, binary, args):
-    """(ms from exec to the first mapped window, resident MB half a second later)."""
-    quiet = {"QT_LOGGING_RULES": "tavok.startup.info=false;tavok.ui.info=false"}
-    with Tavok(args, display=display, env=quiet, start=False, binary=binary) as t:
+    """(ms from exec to the first mapped window, ms to the main screen on the screen (None for
+    the bare window), resident MB half a second later)."""
+    tavok = binary != "bench_bare_window"
+    logs = {"QT_LOGGING_RULES": "tavok.startup.info=false;tavok.ui.info=" + ("true" if tavok else "false")}
+    with Tavok(args, display=display, env=logs, start=False, binary=binary) as t:
         watcher.drain()
         start = time.monotonic_ns()
         t.start()
         mapped = watcher.wait_map()
+        main = wait_main_screen(t) if tavok else None
         time.sleep(0.5)
         rss = resident_mb(t.proc.pid)
     watcher.drain()
-    return (mapped - start) / 1e6, rss
+    return (mapped - start) / 1e6, None if main is None else (main - start) / 1e6, rss
+
+
+def rounds_on(screen, rounds, tavok, tavok_args):
+    """{program: {"first": [ms], "main": [ms], "rss": [MB]}} of `rounds` rounds on one Xvfb screen."""
+    width, height = (int(v) for v in screen.split("x"))
+    display = Display(width, height, 24)
+    watcher = MapWatcher(display.name)
+    programs = [("bare Qt window", "bench_bare_window", []), ("Tavok " + " ".join(tavok_args), tavok, tavok_args)]
+    figures = {name: {"first": [], "main": [], "rss": []} for name, _, _ in programs}
+    try:
+        measure(display, watcher, "bench_bare_window", [])  # warms the file cache for both
+        measure(display, watcher, tavok, tavok_args)
+        for round_no in range(rounds):
+            for name, binary, program_args in programs:
+                first, main, rss = measure(display, watcher, binary, program_args)
+                figures[name]["first"].append(first)
+                if main is not None:
+                    figures[name]["main"].append(main)
+                figures[name]["rss"].append(rss)
+            print(f"\r  {screen}: round {round_no + 1}/{rounds}", end="", file=sys.stderr, flush=True)
+        print(file=sys.stderr)
+    finally:
+        watcher.close()
+        display.close()
+    return figures
+
+
+def report(screen, rounds, figures):
+    print(f"Start-up on a {screen} screen, exec to the first mapped window, {rounds} rounds side by side:")
+    for name, f in figures.items():
+        v = f["first"]
+        print(f"  {name:<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}"
+              f"   resident {statistics.median(f['rss']):5.1f} MB")
+    (bare_name, bare), (tavok_name, tavok) = figures.items()
+    print(f"  Tavok / bare window    {statistics.median(tavok['first']) / statistics.median(bare['first']):.2f}x")
+    v = tavok["main"]
+    print(f"  {'Tavok main screen':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}")
+    return statistics.median(v)
 
 
 def main():
@@ -103,36 +169,16 @@ def main():
     parser.add_argument("--tavok", default="Tavok", help="Tavok's binary in the bin folder")
     parser.add_argument("--screen", default="1024x768",
                         help="the screen, e.g. 3840x2160 (without win: the pictures drawn for its pixels)")
+    parser.add_argument("--against", help="a second screen, e.g. 1920x1080, whose main screen is compared")
     args = parser.parse_args()
 
-    width, height = (int(v) for v in args.screen.split("x"))
-    display = Display(width, height, 24)
-    watcher = MapWatcher(display.name)
-    programs = [("bare Qt window", "bench_bare_window", []), ("Tavok " + " ".join(args.args), args.tavok, args.args)]
-    times = {name: [] for name, _, _ in programs}
-    memory = {name: [] for name, _, _ in programs}
-    try:
-        measure(display, watcher, "bench_bare_window", [])  # warms the file cache for both
-        measure(display, watcher, args.tavok, args.args)
-        for round_no in range(args.rounds):
-            for name, binary, program_args in programs:
-                ms, rss = measure(display, watcher, binary, program_args)
-                times[name].append(ms)
-                memory[name].append(rss)
-            print(f"\r  round {round_no + 1}/{args.rounds}", end="", file=sys.stderr, flush=True)
-        print(file=sys.stderr)
-    finally:
-        watcher.close()
-        display.close()
-
-    print(f"Start-up on a {args.screen} screen, exec to the first mapped window, {args.rounds} rounds side by side:")
-    for name, _, _ in programs:
-        v = times[name]
-        print(f"  {name:<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}"
-              f"   resident {statistics.median(memory[name]):5.1f} MB")
-    bare = statistics.median(times[programs[0][0]])
-    tavok = statistics.median(times[programs[1][0]])
-    print(f"  Tavok / bare window    {tavok / bare:.2f}x")
+    screens = [args.screen] + ([args.against] if args.against else [])
+    medians = {}
+    for screen in screens:
+        medians[screen] = report(screen, args.rounds, rounds_on(screen, args.rounds, args.tavok, args.args))
+    if args.against:
+        print(f"Main screen on {args.screen} minus on {args.against}: "
+              f"{medians[args.screen] - medians[args.against]:+.1f} ms (medians)")
 
 
 if __name__ == "__main__":

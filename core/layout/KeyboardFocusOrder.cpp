@@ -24,6 +24,7 @@ int neighbour(const QList<QRect> &rects, int current, Direction direction)
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     int best = current;
     double bestScore = 0;
+    bool bestInLine = false;
     for (int i = 0; i < rects.size(); ++i) {
         if (i == current)
             continue;
@@ -44,10 +45,14 @@ int neighbour(const QList<QRect> &rects, int current, Direction direction)
         if (along <= 0 || (!inLine && std::abs(across) > along))
             continue;
         const double score = std::hypot(double(along), double(across)) + std::abs(across);
-        // Candidates come in reading order: a later one must be clearly nearer.
-        if (best == current || score < bestScore - TieTolerance) {
+        // A control in line beats any off to the side, however near; among equals the
+        // candidates come in reading order, so a later one must be clearly nearer.
+        const bool better = best == current || (inLine && !bestInLine)
+            || (inLine == bestInLine && score < bestScore - TieTolerance);
+        if (better) {
             best = i;
             bestScore = score;
+            bestInLine = inLine;
         }
     }
     return best;

@@ -17,9 +17,10 @@ int step(int current, int count, bool forward);
 // The index of the control nearest to `rects[current]` in `direction`, or `current` when
 // none lies that way. A control counts when its centre lies ahead in that direction and it
 // is in line with the current one (they overlap across the direction) or within 45 degrees
-// of the direction. The nearest is the one with the smallest distance between the centres
-// plus the distance across the direction, so a control in line wins over a nearer one off
-// to the side; among near ties (2 pixels) the earlier in reading order.
+// of the direction. A control in line always wins over one off to the side (Right from the
+// second of a row goes to the third, never to a button above the row); among those of one
+// kind the nearest is the one with the smallest distance between the centres plus the
+// distance across the direction; among near ties (2 pixels) the earlier in reading order.
 int neighbour(const QList<QRect> &rects, int current, Direction direction);
 
 } // namespace KeyboardFocusOrder

@@ -13,7 +13,8 @@ struct TextBox {
     Qt::Alignment alignment;
 };
 
-constexpr TextBox NameBox{0.0, 0.7, 52.9, Qt::AlignLeft};
+// The user's name may take the band up to the time's box; a longer one is cut in its middle.
+constexpr TextBox NameBox{0.0, 0.7, 125.0, Qt::AlignLeft};
 constexpr TextBox ZeitBox{127.0, 0.7, 52.9, Qt::AlignRight};
 
 // The first two captions are as wide as their texts: left-aligned boxes up to the next column.
@@ -39,10 +40,11 @@ constexpr std::array<TextBox, 8> DetailBoxes = {{
     {163.4, 2.0, 16.2, Qt::AlignRight},
 }};
 
-void add(PageLayout &page, const QString &name, double bandTop, const TextBox &box, const QString &text, const QFont &font)
+PageLayout::Label &add(PageLayout &page, const QString &name, double bandTop, const TextBox &box, const QString &text,
+                       const QFont &font)
 {
     // A text wider than its box runs over the edge ("Datenfehler" in F8).
-    page.addLabel(name, QPointF(box.left, bandTop + box.top), box.width, text, font, box.alignment | Qt::AlignTop);
+    return page.addLabel(name, QPointF(box.left, bandTop + box.top), box.width, text, font, box.alignment | Qt::AlignTop);
 }
 
 } // namespace
@@ -81,7 +83,7 @@ PageLayout overallReportPage(const OverallReportContent &content, int index)
     PageLayout page;
     const QFont heading = pageFont(12, true);
     const QFont body = pageFont(10, false);
-    add(page, QStringLiteral("Name"), 0, NameBox, content.name, heading);
+    add(page, QStringLiteral("Name"), 0, NameBox, content.name, heading).cut = Qt::ElideMiddle;
     add(page, QStringLiteral("Zeit"), 0, ZeitBox, content.zeit, heading);
     for (int c = 0; c < 8; ++c)
         add(page, QStringLiteral("QRLabel%1").arg(c + 1), 0, CaptionBoxes[c], content.captions[c], body);

@@ -1,5 +1,6 @@
 #include "core/layout/PageLayout.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -88,7 +89,10 @@ void PageLayout::paint(QPainter &painter, QPointF originMm) const
         // The font's points are turned into device units by the painter itself.
         painter.setFont(l.font);
         painter.setPen(l.colour);
-        painter.drawText(rect(l.mm), int(l.alignment) | Qt::TextSingleLine | Qt::TextDontClip, l.text);
+        const QRectF r = rect(l.mm);
+        const QString text =
+            l.cut == Qt::ElideNone ? l.text : QFontMetricsF(l.font, device).elidedText(l.text, l.cut, r.width());
+        painter.drawText(r, int(l.alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
     }
     painter.restore();
 }

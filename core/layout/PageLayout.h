@@ -25,6 +25,9 @@ public:
         QFont font;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
         QColor colour = Qt::black;
+        // How a text wider than the label is cut ("…" in its place) to stay inside it; without
+        // a mode it runs over the label's edge.
+        Qt::TextElideMode cut = Qt::ElideNone;
     };
     struct Line {
         QLineF mm;

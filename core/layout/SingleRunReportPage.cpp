@@ -14,7 +14,9 @@ PageLayout singleRunReportPage(const SingleRunReportTexts &t)
     const QFont heading = pageFont(14, true);
     const QFont bold = pageFont(12, true);
     const QFont plain = pageFont(11, false);
-    page.addLabel(QStringLiteral("Head"), {32.1, 1.3}, 115.8, t.Head, heading, Qt::AlignHCenter | Qt::AlignTop);
+    // A user's name too long for the heading is cut in the middle, keeping its ".dat" ending.
+    page.addLabel(QStringLiteral("Head"), {32.1, 1.3}, 115.8, t.Head, heading, Qt::AlignHCenter | Qt::AlignTop).cut =
+        Qt::ElideMiddle;
     page.addLabel(QStringLiteral("Typ"), {0.0, 14.6}, 52.9, t.Typ, bold, Qt::AlignLeft | Qt::AlignTop);
     page.addLabel(QStringLiteral("Zeit"), {127.0, 15.5}, 52.9, t.Zeit, bold, Qt::AlignRight | Qt::AlignTop);
     for (int col = 0; col < SingleRunTable::Columns; ++col) {

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <cmath>
@@ -18,30 +19,9 @@ namespace {
 
 std::atomic<bool> decodersStopped{false};
 
-// Before the application object goes, the worker stops after the picture in hand: image
+// Before the application object goes, the workers stop after the picture in hand: image
 // decoding needs what the application sets up.
 void stopDecoders();
-
-// One thread decodes ahead, at the lowest scheduling priority: it uses what the machine
-// has to spare and never slows the user-interface thread, which decodes for itself any
-// picture it needs before the worker got to it.
-QThreadPool &decoders()
-{
-    static QThreadPool pool;
-    static const bool once = [] {
-        pool.setMaxThreadCount(1);
-        qAddPostRoutine(stopDecoders);
-        return true;
-    }();
-    Q_UNUSED(once);
-    return pool;
-}
-
-void stopDecoders()
-{
-    decodersStopped = true;
-    decoders().waitForDone();
-}
 
 void lowerThisThreadsPriority()
 {
@@ -49,6 +29,35 @@ void lowerThisThreadsPriority()
     // The nice value is per thread on Linux.
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
 #endif
+}
+
+// Two workers decode ahead, one thread each: one the few pictures the next window needs, at
+// the ordinary priority; the other every picture, at the lowest (it uses what the machine has
+// to spare and never slows the user-interface thread). The user-interface thread decodes for itself
+// any picture it needs before a worker took it, waits for one the first worker is making, and
+// never for the second.
+QThreadPool &decoders(bool needed)
+{
+    static QThreadPool neededPool;
+    static QThreadPool sparePool;
+    static const bool once = [] {
+        neededPool.setMaxThreadCount(1);
+        sparePool.setMaxThreadCount(1);
+        // The spare worker's thread lives on and keeps its low priority for every list.
+        sparePool.setExpiryTimeout(-1);
+        sparePool.start(lowerThisThreadsPriority);
+        qAddPostRoutine(stopDecoders);
+        return true;
+    }();
+    Q_UNUSED(once);
+    return needed ? neededPool : sparePool;
+}
+
+void stopDecoders()
+{
+    decodersStopped = true;
+    decoders(true).waitForDone();
+    decoders(false).waitForDone();
 }
 
 } // namespace
@@ -60,29 +69,40 @@ struct BitmapList::Store {
     QList<BmlFile::Item> items;
     std::function<QImage(int)> draw; // draws a picture instead of decoding it, when set
 
+    // Making: being made by a thread that others wait for; MakingAside: by the low-priority
+    // worker, which nobody waits for (it may be starved while the machine is busy): a thread
+    // that needs the picture makes it too, and the first one made is kept.
+    enum State : char { Waiting, Making, MakingAside, Made };
+
     mutable QMutex mutex;
+    QWaitCondition made;    // a picture has been made
     QList<QImage> images;   // guarded by mutex
-    QList<bool> decoded;    // guarded by mutex
+    QList<State> states;    // guarded by mutex
     int decodedCount = 0;   // guarded by mutex
     std::atomic<bool> abandoned{false};
 
     QSize size(int index) const { return {items.at(index).width, items.at(index).height}; }
 
-    // The picture, decoded here if nobody has yet. Two threads may decode the same picture
-    // at the same time; the first result is kept.
-    QImage image(int index)
+    // The picture, decoded here if nobody has yet; one that another thread is making is
+    // waited for and not made twice, unless the low-priority worker (`aside`) makes it.
+    QImage image(int index, bool aside = false)
     {
-        {
-            QMutexLocker lock(&mutex);
-            if (decoded.at(index))
-                return images.at(index);
-        }
-        QImage fresh = produce(index);
         QMutexLocker lock(&mutex);
-        if (!decoded.at(index)) {
+        while (states.at(index) == Making)
+            made.wait(&mutex);
+        if (states.at(index) == Made)
+            return images.at(index);
+        if (aside && states.at(index) == MakingAside)
+            return {};
+        states[index] = aside ? MakingAside : Making;
+        lock.unlock();
+        QImage fresh = produce(index);
+        lock.relock();
+        if (states.at(index) != Made) {
             images[index] = std::move(fresh);
-            decoded[index] = true;
+            states[index] = Made;
             ++decodedCount;
+            made.wakeAll();
         }
         return images.at(index);
     }
@@ -105,12 +125,18 @@ struct BitmapList::Store {
         return decodedCount == images.size();
     }
 
-    void decodeAll()
+    // The pictures of `wanted` (every picture when empty), in that order; `aside` on the
+    // low-priority worker.
+    void decode(const QList<int> &wanted, bool aside)
     {
-        for (int i = 0; i < images.size() && !abandoned.load(std::memory_order_relaxed)
-             && !decodersStopped.load(std::memory_order_relaxed);
-             ++i)
-            image(i);
+        const qsizetype count = wanted.isEmpty() ? images.size() : wanted.size();
+        for (qsizetype k = 0; k < count; ++k) {
+            if (abandoned.load(std::memory_order_relaxed) || decodersStopped.load(std::memory_order_relaxed))
+                return;
+            const int i = wanted.isEmpty() ? int(k) : wanted.at(k);
+            if (i >= 0 && i < images.size())
+                image(i, aside);
+        }
     }
 };
 
@@ -159,11 +185,12 @@ void BitmapList::setImages(QList<QImage> images)
     store->items.reserve(images.size());
     for (const QImage &image : images)
         store->items.append(BmlFile::Item{image.width(), image.height(), 0, 0});
-    store->decoded = QList<bool>(images.size(), true);
+    store->states = QList<Store::State>(images.size(), Store::Made);
     store->decodedCount = int(images.size());
     store->images = std::move(images);
     m_store = std::move(store);
     m_pixmaps.clear();
+    m_nextToPrepare = 0;
 }
 
 void BitmapList::setEncoded(BmlFile::Index index)
@@ -173,9 +200,10 @@ void BitmapList::setEncoded(BmlFile::Index index)
     store->bytes = std::move(index.bytes);
     store->items = std::move(index.items);
     store->images = QList<QImage>(store->items.size());
-    store->decoded = QList<bool>(store->items.size(), false);
+    store->states = QList<Store::State>(store->items.size(), Store::Waiting);
     m_store = std::move(store);
     m_pixmaps.clear();
+    m_nextToPrepare = 0;
 }
 
 void BitmapList::setDrawn(BmlFile::Index index, std::function<QImage(int)> draw)
@@ -184,15 +212,14 @@ void BitmapList::setDrawn(BmlFile::Index index, std::function<QImage(int)> draw)
     m_store->draw = std::move(draw);
 }
 
-void BitmapList::decodeInBackground()
+void BitmapList::decodeInBackground(const QList<int> &needed)
 {
     if (m_store->complete())
         return;
     std::shared_ptr<Store> store = m_store;
-    decoders().start([store] {
-        lowerThisThreadsPriority();
-        store->decodeAll();
-    });
+    if (!needed.isEmpty())
+        decoders(true).start([store, needed] { store->decode(needed, false); });
+    decoders(false).start([store] { store->decode({}, true); });
 }
 
 bool BitmapList::allDecoded() const
@@ -204,4 +231,12 @@ void BitmapList::waitDecoded() const
 {
     for (int i = 0; i < count(); ++i)
         m_store->image(i);
+}
+
+bool BitmapList::prepareNext() const
+{
+    if (m_nextToPrepare >= count())
+        return false;
+    pixmap(m_nextToPrepare++);
+    return m_nextToPrepare < count();
 }

@@ -40,16 +40,23 @@ public:
     // this thread or the worker, so it must be safe to call from either.
     void setDrawn(BmlFile::Index index, std::function<QImage(int)> draw);
 
-    // Decodes every picture not decoded yet on a worker thread and returns at once.
-    void decodeInBackground();
+    // Decodes every picture not decoded yet on a worker thread at the lowest priority and
+    // returns at once; the pictures of `needed` (those the next window shows) meanwhile on
+    // another worker at the ordinary priority, in that order.
+    void decodeInBackground(const QList<int> &needed = {});
     // True when every picture is decoded (or failed to decode).
     bool allDecoded() const;
     // Waits until every picture is decoded, decoding on this thread what the worker
     // has not taken yet; then every image() and pixmap() call returns without decoding.
     void waitDecoded() const;
+    // Makes the next picture that is not ready for painting yet (decoded and converted to a
+    // pixmap) and returns whether one is left: called while the program waits anyway, one
+    // picture a call, it makes them all ahead without holding up the user-interface thread.
+    bool prepareNext() const;
 
 private:
     struct Store;
     std::shared_ptr<Store> m_store;
     mutable QList<QPixmap> m_pixmaps;
+    mutable int m_nextToPrepare = 0;
 };

@@ -311,6 +311,16 @@ QImage logo(const PictureClass &pc, qreal scale)
 
 QImage mainBackground(const PictureClass &pc, qreal scale)
 {
+    // Nothing but soft gradients: enlarged smoothly from the working area's pixels it looks
+    // the same as drawn for a dense screen's, and the gradients over millions of device
+    // pixels took more than a second of the start.
+    if (scale > 1.0) {
+        const QImage plain = mainBackground(pc, 1.0);
+        QImage image = plain.scaled(Style::scaledSize(pc.mainBackground(), scale), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+        image.setDevicePixelRatio(scale);
+        return image;
+    }
     QImage image = Style::opaqueImage(pc.mainBackground(), Style::Panel, scale);
     QPainter painter(&image);
     const QRectF r = Style::logicalRect(image);

@@ -54,6 +54,12 @@ bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool en
         SchemeBMPliste.setDrawn(std::move(scheme), [drawClass, language, deviceScale](int item) {
             return SchemePictures::drawItem(drawClass, language, item, deviceScale);
         });
+        // Drawing for many device pixels takes a while: the main screen's pictures are drawn
+        // at once on a worker, while the windows are made, so that it can show without waiting.
+        using namespace SchemeItems;
+        SchemeBMPliste.decodeInBackground({MainBackground, Group1Rest, Group2Rest, Logo, SmallButtonRest,
+                                           UserButtonRest, MainTopEdge, MainBottomEdge, MainLeftEdge, MainRightEdge,
+                                           MainTopLeft, MainTopRight, MainBottomLeft, MainBottomRight});
     } else {
         HauptBMListe.setEncoded(std::move(haupt));
         SchemeBMPliste.setEncoded(std::move(scheme));

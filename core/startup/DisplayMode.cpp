@@ -35,3 +35,39 @@ WorkingAreaFit fitWorkingArea(QSize working, QSize screen)
     fit.top = int((screen.height() / fit.scale - working.height()) / 2);
     return fit;
 }
+
+QList<double> screenScaleFactors(QSize working, const QList<QSize> &screens, bool windowed)
+{
+    QList<double> factors;
+    for (const QSize &screen : screens) {
+        const double fill = fitWorkingArea(working, screen).scale;
+        factors.append(windowed ? std::min(fill, 1.0) : fill);
+    }
+    return factors;
+}
+
+QByteArray screenScaleFactorsSetting(const QList<double> &factors)
+{
+    if (std::all_of(factors.begin(), factors.end(), [](double f) { return f == 1.0; }))
+        return {};
+    QList<QByteArray> parts;
+    for (double f : factors)
+        parts.append(QByteArray::number(f, 'g', 10));
+    return parts.join(';');
+}
+
+int screenHoldingPointer(const QList<QRect> &screens, QPoint pointer, bool pointerKnown, int primary)
+{
+    if (pointerKnown) {
+        for (int i = 0; i < screens.size(); ++i) {
+            if (screens.at(i).contains(pointer))
+                return i;
+        }
+    }
+    return primary >= 0 && primary < screens.size() ? primary : 0;
+}
+
+QPoint centredWorkingArea(QSize window, QSize working)
+{
+    return {std::max(0, (window.width() - working.width()) / 2), std::max(0, (window.height() - working.height()) / 2)};
+}

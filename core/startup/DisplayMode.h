@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -18,3 +22,19 @@ struct WorkingAreaFit {
     int top = 0;
 };
 WorkingAreaFit fitWorkingArea(QSize working, QSize screen);
+
+// The factor by which each screen shows the working area, in the order the window system lists
+// the screens: full screen the working area scaled uniformly to fill the screen, up or down; in
+// an ordinary window ("win") only down, so that the window fits a smaller screen.
+QList<double> screenScaleFactors(QSize working, const QList<QSize> &screens, bool windowed);
+
+// The factors as Qt's per-screen scaling takes them (QT_SCREEN_SCALE_FACTORS): in order, ';'
+// between them. Empty when every factor is 1.
+QByteArray screenScaleFactorsSetting(const QList<double> &factors);
+
+// The screen Tavok opens on: the one that holds the pointer (when the window system tells
+// where it is), else the primary one. Index into `screens`.
+int screenHoldingPointer(const QList<QRect> &screens, QPoint pointer, bool pointerKnown, int primary);
+
+// The top-left of the working area centred in a window of `window` size (black around it).
+QPoint centredWorkingArea(QSize window, QSize working);

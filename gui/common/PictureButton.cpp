@@ -195,9 +195,17 @@ void PictureButton::paintEvent(QPaintEvent *)
         const QRect textRect = isDown() ? rect().translated(1, 1) : rect();
         p.drawText(textRect, Qt::AlignCenter, text());
     }
-    // A button that a click focuses too shows its focus always; one that only Tab reaches
-    // shows it once the keyboard has moved the focus in its window.
-    const bool ringShown = focusPolicy() == Qt::StrongFocus || window()->testAttribute(Qt::WA_KeyboardFocusChange);
-    if (hasFocus() && focusPolicy() != Qt::NoFocus && ringShown)
+    if (showsFocusRing())
         drawFocusRing(p, rect());
+}
+
+bool PictureButton::showsFocusRing() const
+{
+    if (focusPolicy() == Qt::StrongFocus)
+        return hasFocus();
+    // A dialog's button keeps its ring while its window holds the keyboard's place on it, even
+    // when the window system takes the window's active state away for a moment (a Wayland
+    // compositor may, while keys still come to it).
+    return focusPolicy() != Qt::NoFocus && window()->focusWidget() == this
+           && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }

@@ -31,6 +31,12 @@ public:
     // release, so a key held on into the window it opens does nothing there).
     void setKeyboardFocusable(bool byClick);
 
+    // True while the button has the focus and shows its ring: a button that a click focuses
+    // too shows it always, one that only Tab reaches once the keyboard has moved the focus in
+    // its window (and for as long as its window keeps the focus there, active or not). Enter
+    // then presses this button, not the window's own choice.
+    bool showsFocusRing() const;
+
     QSize sizeHint() const override;
 
 protected:

@@ -13,7 +13,7 @@ void showPrintOutcome(const PrintOutcome &outcome, const QString &printedText, c
         Meldungsfenster(printedText, printedTitle, false, true, 4);
         break;
     case PrintOutcome::SavedAsPdf:
-        Meldungsfenster(pdfSavedMessage(outcome.pdfPath), tr("Hinweis"), false, true, 6);
+        Meldungsfenster(pdfSavedMessage(outcome.pdfPath, outcome.pageCount), tr("Hinweis"), false, true, 6);
         break;
     case PrintOutcome::Failed:
         Meldungsfenster(failedText, tr("Fehler"), false, true, 4);

@@ -53,6 +53,7 @@ PrintOutcome printToPdf(const PrintJob &job, const QString &path)
     if (paintPages(printer, job)) {
         outcome.status = PrintOutcome::SavedAsPdf;
         outcome.pdfPath = path;
+        outcome.pageCount = job.pageCount;
     }
     return outcome;
 }
@@ -85,12 +86,14 @@ PrintOutcome printDocument(const PrintJob &job)
                        title.constData(), 0, nullptr) > 0) {
         outcome.status = PrintOutcome::Printed;
         outcome.printerName = printer.printerName();
+        outcome.pageCount = job.pageCount;
     }
 #else
     setUp(printer, job);
     if (paintPages(printer, job)) {
         outcome.status = PrintOutcome::Printed;
         outcome.printerName = printer.printerName();
+        outcome.pageCount = job.pageCount;
     }
 #endif
     return outcome;
@@ -112,9 +115,17 @@ QString freePdfPath(const QString &folder, const QString &baseName, const QDateT
     return path;
 }
 
-QString pdfSavedMessage(const QString &path)
+QString pdfSavedMessage(const QString &path, int pageCount)
 {
+    const QString file = QDir::toNativeSeparators(path);
+    if (pageCount > 1) {
+        return QCoreApplication::translate("ReportPrinter",
+                                           "Es ist kein Drucker eingerichtet. Die %1 Seiten wurden als PDF-Datei "
+                                           "gespeichert:\n%2")
+            .arg(pageCount)
+            .arg(file);
+    }
     return QCoreApplication::translate("ReportPrinter",
                                        "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(file);
 }

@@ -33,6 +33,7 @@ struct PrintOutcome {
     Status status = Failed;
     QString printerName; // Printed: the printer
     QString pdfPath;     // SavedAsPdf: the file written
+    int pageCount = 0;   // the pages that went out
 };
 
 PrintOutcome printDocument(const PrintJob &job);
@@ -46,5 +47,6 @@ PrintOutcome printToPdf(const PrintJob &job, const QString &path);
 // the name is free: an older file is never overwritten.
 QString freePdfPath(const QString &folder, const QString &baseName, const QDateTime &at);
 
-// The note that the pages went into a PDF file instead of a printer, naming the file.
-QString pdfSavedMessage(const QString &path);
+// The note that the pages went into a PDF file instead of a printer, naming the file and, when
+// there is more than one, how many pages it holds.
+QString pdfSavedMessage(const QString &path, int pageCount = 1);

@@ -24,6 +24,8 @@ RichTextDialog::RichTextDialog(const QString &name, const Geometry &geometry, QW
     helpbutton->setObjectName(QStringLiteral("helpbutton"));
     helpbutton->setGeometry(38, 31, 67, 41);
     helpbutton->setAutoDefault(false);
+    // Tab never comes back to it: the only control to go to is OK.
+    helpbutton->setFocusPolicy(Qt::ClickFocus);
     connect(helpbutton, &QPushButton::clicked, this, [this] { done(1); });
 
     RichEdit = new RichEditView(helpbutton, ppp);
@@ -35,7 +37,6 @@ RichTextDialog::RichTextDialog(const QString &name, const Geometry &geometry, QW
     okbutton->move(geometry.okbutton);
     okbutton->setFont(pixelFont(QStringLiteral("Arial"), 13, true));
     okbutton->setCaptionColour(DialogColours::Caption);
-    okbutton->setFocusPolicy(Qt::NoFocus);
     connect(okbutton, &PictureButton::clicked, this, [this] { done(1); });
 
     setContentPanel(ppp);
@@ -50,12 +51,20 @@ void RichTextDialog::showFile(const QString &path)
 
 bool RichTextDialog::keyPreview(QKeyEvent *event)
 {
+    QScrollBar *bar = RichEdit->verticalScrollBar();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
         done(1);
         return true;
+    // The text never takes the focus; the keys that read on in a text scroll it from anywhere.
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
     default:
         return false;
     }

@@ -68,8 +68,7 @@ TMeldungDialog::TMeldungDialog(QWidget *parent)
     neinbutton->setObjectName(QStringLiteral("neinbutton"));
     neinbutton->move(223, MessageBoxLayout::ButtonTop);
     for (PictureButton *b : {jabutton, neinbutton}) {
-        // Enter, Escape, J and N answer whatever has the focus.
-        b->setFocusPolicy(Qt::NoFocus);
+        // Escape, J and N answer whatever has the focus, Enter too unless Tab went to a button.
         b->setFont(arial(13, true));
         b->setCaptionColour(QColor(0xD2, 0xDC, 0xF0));
     }

@@ -66,6 +66,9 @@ int TOwnFenster::exec()
 {
     if (DialogAnswers::answerQueued(*this, [this] { FormShow(); }))
         return result();
+    // On the screen the working area is on, drawn at its scale from the first picture.
+    if (const WindowContext &context = windowContext(); context.screen && screen() != context.screen)
+        setScreen(context.screen);
     platform::stackAboveWindowBelow(this);
     return QDialog::exec();
 }
@@ -130,10 +133,23 @@ void TOwnFenster::mouseReleaseEvent(QMouseEvent *event)
     QDialog::mouseReleaseEvent(event);
 }
 
+bool TOwnFenster::previewed(QKeyEvent *event)
+{
+    if (!m_keyPreview)
+        return false;
+    // Enter on a button that shows the keyboard's ring presses that button (Abbrechen cancels),
+    // whatever the dialog's own Enter does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto *button = qobject_cast<const PictureButton *>(focusWidget());
+    if (enter && button && button->isEnabled() && button->showsFocusRing())
+        return false;
+    return keyPreview(event);
+}
+
 void TOwnFenster::keyPressEvent(QKeyEvent *event)
 {
     // Keys sent straight to the dialog, or passed up by a control that did not want them.
-    if (m_keyPreview && keyPreview(event))
+    if (previewed(event))
         return;
     QDialog::keyPressEvent(event);
 }
@@ -141,21 +157,23 @@ void TOwnFenster::keyPressEvent(QKeyEvent *event)
 bool TOwnFenster::eventFilter(QObject *watched, QEvent *event)
 {
     // The window sees every key before it is handed to the control with the focus.
-    if (m_keyPreview && watched == windowHandle() && event->type() == QEvent::KeyPress) {
-        if (keyPreview(static_cast<QKeyEvent *>(event)))
-            return true;
-    }
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && previewed(static_cast<QKeyEvent *>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
 void TOwnFenster::showEvent(QShowEvent *event)
 {
-    if (!m_windowFilterInstalled && windowHandle()) {
-        // First show: the native window exists now and is not yet on screen.
+    if (windowHandle() && m_preparedWindow != windowHandle()) {
+        // First show of this native window (Qt may make a new one for a dialog shown again):
+        // it exists now and is not yet on screen.
         windowHandle()->installEventFilter(this);
-        m_windowFilterInstalled = true;
+        m_preparedWindow = windowHandle();
         platform::prepareTopLevel(this);
     }
+    // Out of the taskbar on every showing: a window manager may forget the state of a window
+    // that was hidden.
+    platform::hideTaskbarButton(this);
     centreOnWorkingArea();
     FormShow();
     // The keyboard never starts on a button (Space would press it): without a control of

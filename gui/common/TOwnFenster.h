@@ -7,6 +7,7 @@
 
 class BitmapList;
 class QKeyEvent;
+class QWindow;
 
 // Base of every dialog of the program: borderless, with its own painted frame, the caption
 // written into the top band, a close mark and dragging by the frame.
@@ -36,7 +37,8 @@ public:
     QFont titleFont() const;
     bool isDragging() const { return m_dragging; }
 
-    // Keys reach keyPreview() before the control that has the focus.
+    // Keys reach keyPreview() before the control that has the focus; Enter does not while a
+    // button shows the keyboard's ring: it presses that button.
     void setKeyPreview(bool on) { m_keyPreview = on; }
 
 public slots:
@@ -59,10 +61,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether keyPreview() took the key.
+    bool previewed(QKeyEvent *event);
+
     QWidget *m_panel = nullptr;
     bool m_dragging = false;
     bool m_keyPreview = false;
-    bool m_windowFilterInstalled = false;
+    QPointer<QWindow> m_preparedWindow; // the native window the filter and the owner were set on
     QPoint m_dragOffset;
 };
 

@@ -3,6 +3,8 @@
 #include "core/pictures/ScreenClass.h"
 #include "core/session/ProgramEnvironment.h"
 
+#include <QScreen>
+
 namespace {
 WindowContext &current()
 {
@@ -11,11 +13,14 @@ WindowContext &current()
 }
 } // namespace
 
-WindowContext windowContextOf(const ProgramEnvironment &env)
+WindowContext windowContextOf(const ProgramEnvironment &env, QScreen *screen)
 {
     WindowContext context;
-    context.workingArea = QRect(QPoint(env.WorkingLeft, env.WorkingTop), shownWorkingArea(env.ScreenWidth, env.ScreenHeight));
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    context.workingArea = QRect(origin + QPoint(env.WorkingLeft, env.WorkingTop),
+                                shownWorkingArea(env.ScreenWidth, env.ScreenHeight));
     context.windowed = env.Windowed;
+    context.screen = screen;
     return context;
 }
 

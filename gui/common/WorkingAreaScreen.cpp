@@ -10,6 +10,9 @@ QRect coverWorkingArea(QWidget *window)
 {
     const WindowContext &context = windowContext();
     const QRect workingArea = context.workingArea;
+    // On the screen the main screen is on (a new window would otherwise start on the primary).
+    if (context.screen)
+        window->setScreen(context.screen);
     const QScreen *screen = window->screen();
     const QRect screenArea = screen ? screen->geometry() : workingArea;
     const bool centred = workingArea.topLeft() != QPoint(0, 0);

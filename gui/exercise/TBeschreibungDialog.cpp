@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -117,6 +118,18 @@ void TBeschreibungDialog::showEvent(QShowEvent *event)
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     platform::takeKeyboardWhenShown(this);
+    // The run's pictures (drawn for the device pixels on a dense screen, which takes a while)
+    // are made while the instructions are read, one at a time between the screen's events, so
+    // that nothing is drawn during the run's first pause.
+    QTimer::singleShot(0, this, &TBeschreibungDialog::prepareNextPicture);
+}
+
+void TBeschreibungDialog::prepareNextPicture()
+{
+    if (!isVisible())
+        return;
+    if (daten().SchemeBMPliste.prepareNext() || daten().HauptBMListe.prepareNext())
+        QTimer::singleShot(0, this, &TBeschreibungDialog::prepareNextPicture);
 }
 
 void TBeschreibungDialog::keyPressEvent(QKeyEvent *event)

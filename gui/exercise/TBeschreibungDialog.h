@@ -37,6 +37,8 @@ protected:
 
 private:
     void FormShow();
+    // Makes the next picture of the coming run ready, while the participant reads.
+    void prepareNextPicture();
 
     int m_group;
     int m_version;

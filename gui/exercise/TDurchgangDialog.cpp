@@ -163,8 +163,28 @@ void TDurchgangDialog::showEvent(QShowEvent *event)
     platform::takeKeyboardWhenShown(this);
     if (!m_started) {
         m_started = true;
-        FormShow();
+        startWhenShown(0, 0);
     }
+}
+
+void TDurchgangDialog::startWhenShown(int framesSeen, int tries)
+{
+    // On Wayland the compositor sizes the new full-screen window after it is shown, and the
+    // window's first frames at that size each take a new buffer, which on a dense screen
+    // takes long enough to stretch the first pause or hold the first picture back. So the
+    // screen is painted until two frames have been shown (a few tries at most), and only then
+    // does the first pause begin. Elsewhere the paint is on the screen at once.
+    constexpr int FramesAhead = 2;
+    constexpr int MostTries = 5;
+    repaint();
+    platform::whenPaintedOnScreen(this, [this, framesSeen, tries](platform::OnScreen how) {
+        const bool waitingForFrames = how == platform::OnScreen::FrameCallback || how == platform::OnScreen::NoFrameCallback;
+        const int seen = framesSeen + (how == platform::OnScreen::FrameCallback ? 1 : 0);
+        if (waitingForFrames && seen < FramesAhead && tries + 1 < MostTries)
+            startWhenShown(seen, tries + 1);
+        else
+            FormShow();
+    });
 }
 
 void TDurchgangDialog::FormShow()

@@ -66,6 +66,8 @@ protected:
 
 private:
     void FormShow();
+    // Paints the screen and starts the run once it is on the screen (see showEvent).
+    void startWhenShown(int framesSeen, int tries);
     void DerTimerTimer();
 
     // RunView

@@ -146,16 +146,17 @@ TParameterDialog::TParameterDialog(QWidget *parent)
     for (PictureButton *b : {okbutton, cancelbutton}) {
         b->setFont(arialBoldPixels(13));
         b->setCaptionColour(buttonTextColour);
-        b->setFocusPolicy(Qt::NoFocus);
     }
     connect(okbutton, &PictureButton::clicked, this, &TParameterDialog::Start);
     connect(cancelbutton, &PictureButton::clicked, this, [this] { done(2); });
 
-    // Out of sight; it holds the focus so that no radio button or edit does, and Space on it starts.
+    // Out of sight; it holds the focus so that no radio button or edit does, and Space on it
+    // starts. Tab never comes back to it: the ring goes round the controls that can be seen.
     HBut1 = new QPushButton(ppp);
     HBut1->setObjectName(QStringLiteral("HBut1"));
     HBut1->setGeometry(-50, 311, 20, 20);
     HBut1->setAutoDefault(false);
+    HBut1->setFocusPolicy(Qt::ClickFocus);
     connect(HBut1, &QPushButton::clicked, this, &TParameterDialog::Start);
 
     setContentPanel(ppp);

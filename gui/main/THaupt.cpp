@@ -24,12 +24,14 @@
 #include "gui/main/THilfeDialog.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/SystemMessage.h"
+#include "gui/common/WindowContext.h"
 #include "gui/common/WindowMap.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -52,12 +54,17 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0x27, 0x27, 0x27));
         const QPixmap background = daten().SchemeBMPliste.pixmap(SchemeItems::MainBackground);
         // Centred by its size in logical pixels (a picture drawn for a dense screen has more).
         const QSize size = background.deviceIndependentSize().toSize();
+        const QRect picture(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        // Only what the picture leaves free is filled (on a dense screen a fill of the whole
+        // panel first was millions of pixels painted twice).
+        const QRegion free = QRegion(rect()) - (background.isNull() ? QRect() : picture);
+        for (const QRect &r : free)
+            p.fillRect(r, QColor(0x27, 0x27, 0x27));
         if (!background.isNull())
-            p.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, background);
+            p.drawPixmap(picture.topLeft(), background);
     }
 };
 
@@ -240,8 +247,10 @@ void THaupt::FormShowFirst()
         systemMessage(this, warning);
     programState().env.JoystickPresent = captureJoystick();
     qCInfo(lcStartup).noquote() << "joystick" << (state.env.JoystickPresent ? "present" : "absent");
-    setGeometry(QRect(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
-                      shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight)));
+    // Inside the backdrop at the working area's place; as a window of its own on the desktop.
+    setGeometry(isWindow() ? windowContext().workingArea
+                           : QRect(QPoint(state.env.WorkingLeft, state.env.WorkingTop),
+                                   shownWorkingArea(state.env.ScreenWidth, state.env.ScreenHeight)));
     LayoutMainScreen();
     // The keyboard starts on the first exercise group. The window asks for it once it is
     // on the screen: a window manager may not give it to a window that nobody clicked yet.

@@ -32,9 +32,9 @@ TOptionenDialog::TOptionenDialog(QWidget *parent)
     Joycheck->setFont(arialBoldPixels(15));
     QPalette checkPal = Joycheck->palette();
     checkPal.setColor(QPalette::WindowText, QColor(0x40, 0x80, 0x80));
-    checkPal.setColor(QPalette::Window, QColor(0xD7, 0xFA, 0xF0));
     Joycheck->setPalette(checkPal);
-    Joycheck->setAutoFillBackground(true);
+    // It stands on the light box and fills no band of its own: greyed (no joystick), a band of
+    // the style's colour for greyed controls stood out round its text.
 
     cancelbutton = PictureButton::dialogButton(ppp);
     cancelbutton->setObjectName(QStringLiteral("cancelbutton"));

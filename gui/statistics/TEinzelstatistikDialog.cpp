@@ -28,6 +28,8 @@ const std::array<QColor, SingleRunTable::Columns> ColourPatches{TableColour, QCo
                                                                QColor(0xD0, 0x20, 0x20)};
 const std::array<QColor, SingleRunTable::Columns> PatchTexts{QuietCaption, Qt::white, Qt::black, Qt::white, Qt::white};
 
+constexpr int PatchTextIndent = 4;
+
 class TablePanel : public QWidget {
 public:
     using QWidget::QWidget;
@@ -59,7 +61,10 @@ void setLabelColours(QLabel *l, const QColor &background, const QColor &text)
     pal.setColor(QPalette::WindowText, text);
     pal.setColor(QPalette::Window, background);
     l->setPalette(pal);
-    l->setAutoFillBackground(background != TableColour);
+    // A heading on a patch of its colour keeps its text off the patch's edge.
+    const bool patch = background != TableColour;
+    l->setAutoFillBackground(patch);
+    l->setIndent(patch ? PatchTextIndent : -1);
 }
 
 } // namespace

@@ -24,13 +24,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
 constexpr int FocusReturnMs = 250;
 constexpr std::array<int, 9> ColumnWidths = {43, 61, 200, 50, 47, 58, 54, 46, 50};
+constexpr int TypeColumn = 2;
 
 PictureButton *button(PictureButton *b, const char *name, int x, int y, const QColor &captionColour)
 {
@@ -87,9 +93,16 @@ TGesamtstatistikDialog::TGesamtstatistikDialog(QWidget *parent)
     StatistikListBox->setTextElideMode(Qt::ElideNone);
     StatistikListBox->header()->setStretchLastSection(false);
     StatistikListBox->header()->setSectionsMovable(false);
+    // The columns as designed are wider together than the list inside its frame beside the
+    // scroll bar, which would hide the last heading: the type column, which has room to spare,
+    // gives up the difference.
+    const int room = StatistikListBox->width() - 2 * StatistikListBox->frameWidth()
+                     - StatistikListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                              StatistikListBox->verticalScrollBar());
+    const int excess = std::accumulate(ColumnWidths.begin(), ColumnWidths.end(), 0) - room;
     for (int c = 0; c < int(ColumnWidths.size()); ++c) {
         StatistikListBox->header()->setSectionResizeMode(c, QHeaderView::Fixed);
-        StatistikListBox->setColumnWidth(c, ColumnWidths[c]);
+        StatistikListBox->setColumnWidth(c, ColumnWidths[c] - (c == TypeColumn ? std::max(0, excess) : 0));
     }
     // The data-error line has no columns: it stands across the whole row.
     connect(Lines, &QAbstractItemModel::modelReset, this, [this] {

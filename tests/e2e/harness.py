@@ -126,14 +126,7 @@ class Desktop(Display):
         return (0, self.size[1] - PANEL_HEIGHT, self.size[0], PANEL_HEIGHT)
 
     def close(self):
-        for p in reversed(getattr(self, "helpers", [])):
-            if p.poll() is None:
-                p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        ProgramRun.stop(reversed(getattr(self, "helpers", [])))
         self.helpers = []
         super().close()
         if getattr(self, "tmp", None):
@@ -199,6 +192,37 @@ class ProgramRun:
         """How often window `name` has logged its map so far."""
         return sum(1 for r in self.ui_lines() if len(r) == 6 and r[0] == "window" and r[1] == name)
 
+    # --- cleanup -------------------------------------------------------------------------
+    @staticmethod
+    def stop(processes):
+        """Ends each process still running (terminate, after 5 s kill) and reaps it."""
+        for p in processes:
+            if p is not None and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+    def other_logs(self):
+        """[(name, text)] of further logs worth showing when a test fails (a compositor's)."""
+        return []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            try:
+                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
+                for name, text in self.other_logs():
+                    print(f"--- {name} ---\n" + text[-3000:], file=sys.stderr)
+            except OSError:
+                pass
+        self.close()
+        return False
+
 
 class Tavok(ProgramRun):
     """The real program. `copy_program=True` runs a private copy of the binary and its DATA
@@ -227,8 +251,8 @@ class Tavok(ProgramRun):
             self.program_dir = os.path.abspath(BIN_DIR)
         self.binary = os.path.join(self.program_dir, binary)
         self.env = dict(os.environ)
-        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                  "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"):
+        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                  "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"):
             self.env.pop(k, None)
         self.env.update({
             "DISPLAY": self.display.name, "HOME": self.home, "TMPDIR": self.tmpdir,
@@ -450,18 +474,6 @@ class Tavok(ProgramRun):
             self.display.close()
         if not os.environ.get("TAVOK_KEEP"):
             shutil.rmtree(self.tmp, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if exc[0] is not None:
-            try:
-                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
-            except OSError:
-                pass
-        self.close()
-        return False
 
 
 def wait_for(predicate, timeout=10, interval=0.05, what="condition"):

@@ -167,3 +167,30 @@ def stats_list(program_dir, path, run_as=()):
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
     assert out.returncode == 0, out.stderr
     return [line.split(";") for line in out.stdout.decode("utf-8").splitlines()]
+
+
+def open_and_close(t, control, dialog, inside=(), close="Escape"):
+    """From the main screen: the focus to `control`, Enter opens `dialog`, `inside(t)` works in
+    it, `close` closes it; the main screen has the keyboard back on `control`."""
+    tab_to(t, control)
+    before = t.window_count(dialog)
+    t.key("Return")
+    shown_with_keyboard(t, dialog, after=before)
+    for step in inside:
+        step(t)
+    moves = len(focus_lines(t))
+    t.key(close)
+    back_on(t, control, moves)
+
+
+def details_and_graph(t):
+    # The list holds the run; Tab leads to Details, Space opens the run's figures.
+    assert focused(t) == "StatistikListBox", focus_lines(t)[-3:]
+    t.key("Down")
+    for button, dialog in (("DetailButton", "TEinzelstatistikDialog"), ("Graphbutton", "TFilterDialog")):
+        tab_to(t, button)
+        before = t.window_count(dialog)
+        t.key("space")
+        shown_with_keyboard(t, dialog, after=before)
+        t.key("Escape")
+        shown_with_keyboard(t, "TGesamtstatistikDialog", after=0)

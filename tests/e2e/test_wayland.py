@@ -1,17 +1,18 @@
-"""Tavok as a native Wayland client of a headless sway, driven with the keyboard alone through a
-Wayland virtual keyboard (wtype): the main screen in the compositor's full-screen state, Enter
-on the focused Tor1 opens the settings dialog floating and centred on the output, Enter starts,
-the instruction and run screens are full screen, a run of 4 trials is answered with arrow keys,
-the figures, the save question and the user dialog follow, and the run lands in a new user's
-file as tavok-stats reads it. On an output of scale 2 the middle picture is drawn for the
-screen's pixels."""
+"""Tavok as a native Wayland client of a headless sway in its default configuration, driven with
+the keyboard alone through a Wayland virtual keyboard (wtype): the main screen in the
+compositor's full-screen state, Enter on the focused Tor1 opens the settings dialog floating and
+centred on the output, Enter starts, the instruction and run screens are full screen, a run of 4
+trials is answered with arrow keys, the figures, the save question and the user dialog follow,
+and the run lands in a new user's file as tavok-stats reads it; then the overall statistics, a
+run's figures and the chart from there, and the help, each dialog with the keyboard as it
+opens. On an output of scale 2 the middle picture is drawn for the screen's pixels."""
 import os
 import shutil
 import time
 
 from harness import run_tests, wait_for
-from keyboard_road import (back_on, focus_lines, main_screen_keys, run_of_four, save_to_new_user,
-                           shown_with_keyboard, stats_list)
+from keyboard_road import (back_on, details_and_graph, focus_lines, main_screen_keys, open_and_close, run_of_four,
+                           save_to_new_user, shown_with_keyboard, stats_list, wait_focus)
 from run_screen import timing_events, wait_for_event
 from sharpness import assert_middle_picture_sharp
 from wayland import WaylandTavok, as_user
@@ -44,6 +45,7 @@ def test_the_road_with_the_keyboard_alone():
         def answer(step):
             if step == "settings":
                 settings.update(window(t, "Parameter"))
+                settings["workspace"] = t.workspace_rect()
             elif step == "instructions":
                 assert covers_output(t, window(t, "Tavok")), t.tavok_windows()
             elif step == 1:
@@ -55,11 +57,13 @@ def test_the_road_with_the_keyboard_alone():
                 time.sleep(0.3)
 
         run = run_of_four(t, answer)
-        # The settings dialog was a floating window centred on the output.
+        # The settings dialog was a floating window, centred by sway where it places floating
+        # windows: in the workspace's area (the output less its bar).
         assert settings["floating"] and settings["fullscreen_mode"] == 0, settings
-        rect = settings["rect"]
+        rect, area = settings["rect"], settings["workspace"]
         centre = (rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2)
-        assert abs(centre[0] - t.output_size[0] / 2) <= 2 and abs(centre[1] - t.output_size[1] / 2) <= 2, rect
+        assert abs(centre[0] - (area["x"] + area["width"] / 2)) <= 2, (rect, area)
+        assert abs(centre[1] - (area["y"] + area["height"] / 2)) <= 2, (rect, area)
 
         # Every stimulus counted as on the screen at the compositor's frame callback.
         onsets = [e["onset"] for kind, e in timing_events(t.stderr()) if kind == "stimulus painted"]
@@ -71,6 +75,10 @@ def test_the_road_with_the_keyboard_alone():
         user_file = save_to_new_user(t, "Lena")
         back_on(t, "Tor1", focus_moves)
         assert window(t, "Valdorn")["focused"], t.tavok_windows()
+        # The overall statistics with a run's figures and the chart from there, and the help.
+        open_and_close(t, "Gesamtstatistikbutton", "TGesamtstatistikDialog", [details_and_graph])
+        open_and_close(t, "Hilfebutton", "THilfeDialog")
+        assert window(t, "Valdorn")["focused"], t.tavok_windows()
         t.key("Escape")
         assert t.wait_exit() == 0
         assert os.path.isfile(os.path.join(t.basis_pfad, "optionen.cfg"))
@@ -80,6 +88,47 @@ def test_the_road_with_the_keyboard_alone():
         assert len(lines) == 1 and lines[0][0] == "1" and lines[0][3] == str(len(run["trials"])) == "4", lines
         if os.environ.get("TAVOK_UPDATE_DOCS") or not os.path.isfile(os.path.join(DOCS, "run-screen-wayland.png")):
             shutil.copy(shots["run"], os.path.join(DOCS, "run-screen-wayland.png"))
+
+
+def test_two_outputs_full_screen_on_the_focused_one():
+    # A second output to the right, focused: Tavok opens there, full screen, and every dialog and
+    # exercise screen of the road stays there.
+    with WaylandTavok(output="1920x1080", start=False) as t:
+        for command in ("create_output", "output HEADLESS-2 resolution 1280x800 position 1920 0",
+                        "focus output HEADLESS-2"):
+            t.run_as_user("swaymsg", "-s", t.ipc, command)
+        t.start()
+        t.window_shown("THaupt")
+        second = {"x": 1920, "y": 0, "width": 1280, "height": 800}
+
+        def on_second(name, full_screen):
+            found = [w for w in t.tavok_windows() if w["name"] == name]
+            assert found and found[0]["output"] == "HEADLESS-2", t.tavok_windows()
+            if full_screen:
+                assert found[0]["fullscreen_mode"] == 1 and found[0]["rect"] == second, found
+        wait_for(lambda: window(t, "Valdorn")["focused"], what="the main screen focused")
+        on_second("Valdorn", True)
+        wait_focus(t, "Tor1")
+
+        def answer(step):
+            if step == "settings":
+                on_second("Parameter", False)
+            elif step in ("instructions", 1):
+                on_second("Tavok", True)
+
+        run_of_four(t, answer)
+        on_second("Statistik", False)
+        # The figures closed, the save question declined: the main screen has the keyboard again.
+        boxes = t.window_count("TMeldungDialog")
+        t.key("Escape")
+        shown_with_keyboard(t, "TMeldungDialog", after=boxes)
+        assert {w["output"] for w in t.tavok_windows()} == {"HEADLESS-2"}, t.tavok_windows()
+        moves = len(focus_lines(t))
+        t.key("n")
+        back_on(t, "Tor1", moves)
+        on_second("Valdorn", True)
+        t.key("Escape")
+        assert t.wait_exit() == 0
 
 
 def test_pictures_drawn_for_an_output_of_scale_2():

@@ -1,9 +1,12 @@
 """The real program on a real desktop: Xvfb with openbox and a tint2 panel that stays on top.
 Without "win" the window covering the screen, the instruction screen and the run screen ask for
-full screen and stay above the panel; the window manager's close runs the close steps; a minimised run goes on."""
+full screen and stay above the panel; a message box over the full-screen main screen is owned by
+it, stays out of the taskbar on every showing and keeps the panel below; the window manager's
+close runs the close steps; a minimised run goes on."""
 import os
 
 from harness import PANEL_COLOUR, Desktop, Tavok, run_tests, wait_for
+from keyboard_road import tab_to
 from run_screen import RUN_LOG, open_run, timing_events, wait_for_event
 
 DEFAULT_OPTIONS = bytes([0x01, 0, 0, 0, 0x1E, 0, 0, 0])
@@ -89,6 +92,29 @@ def test_run_screen_is_full_screen_above_the_panel():
             assert t.wait_no_window("Hinweis", 5)
             t.x("wmctrl", "-c", "Valdorn")
             assert t.wait_exit(10) == 0, size
+
+
+def test_message_box_over_the_full_screen_main_screen_keeps_the_panel_below():
+    # Twice: a message box shown again must keep its manners too.
+    with Desktop() as desktop, Tavok([], display=desktop) as t:
+        t.main_screen_ready()
+        main = covering_window(t, (1024, 768))
+        wait_for(lambda: "_NET_WM_STATE_FULLSCREEN" in net_wm_state(t, main), what="full screen")
+        for showing in (1, 2):
+            tab_to(t, "Einzelstatistikbutton")
+            boxes = t.window_count("TMeldungDialog")
+            t.key("Return")
+            t.window_shown("TMeldungDialog", after=boxes)
+            box = t.window("Hinweis")
+            # Owned by the window below it, out of the taskbar, and the panel stays hidden.
+            assert t.xprop(box, "WM_TRANSIENT_FOR").endswith(hex(main)), (showing, t.xprop(box, "WM_TRANSIENT_FOR"))
+            wait_for(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in net_wm_state(t, box),
+                     what=f"showing {showing}: no taskbar entry ({net_wm_state(t, box)})")
+            assert panel_hidden(t, desktop), f"showing {showing}: the panel came above Tavok"
+            t.key("Return")
+            assert t.wait_no_window("Hinweis", 5)
+        t.x("wmctrl", "-c", "Valdorn")
+        assert t.wait_exit(10) == 0
 
 
 def covering_run_screen(t, size):

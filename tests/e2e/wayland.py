@@ -20,13 +20,13 @@ import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
 from harness import BIN_DIR, ProgramRun, wait_for
 
 NOBODY = 65534
+SWAY_DEFAULT_CONFIG = "/etc/sway/config"
 
 
 def as_user():
@@ -34,6 +34,24 @@ def as_user():
     if os.getuid() != 0:
         return []
     return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+
+
+def listening_socket(runtime):
+    """The name of the compositor's Wayland socket in `runtime` (XDG_RUNTIME_DIR), None before."""
+    for path in sorted(glob.glob(os.path.join(runtime, "wayland-*"))):
+        if not path.endswith(".lock"):
+            return os.path.basename(path)
+    return None
+
+
+def client_env(base_env, socket, env):
+    """Tavok's environment as a Wayland client of the compositor on `socket`, logging what the
+    tests read, with `env` added."""
+    client = dict(base_env, WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland", SDL_AUDIODRIVER="dummy",
+                  QT_LOGGING_RULES="tavok.startup.info=true;tavok.ui.info=true;tavok.timing.debug=true;"
+                                   "tavok.run.debug=true")
+    client.update(env or {})
+    return client
 
 
 def give_to_user(path):
@@ -68,10 +86,11 @@ class WaylandTavok(ProgramRun):
         self.basis_pfad = os.path.join(self.documents, "Valdorn", "Tavok", "Daten") + "/"
         config = os.path.join(self.tmp, "sway.conf")
         with open(config, "w") as f:
+            # sway as it comes: its own default configuration (bar, keys, no focus rules),
+            # with the headless output's size.
+            if os.path.isfile(SWAY_DEFAULT_CONFIG):
+                f.write(f"include {SWAY_DEFAULT_CONFIG}\n")
             f.write(f"output HEADLESS-1 resolution {output}" + (f" scale {scale}" if scale else "") + "\n")
-            # sway gives a window that opens over a full-screen one no keyboard, and by default
-            # only marks a window that asks for activation as urgent: Tavok's dialogs ask.
-            f.write("focus_on_window_activation focus\n")
         self.output_size = tuple(int(v) for v in output.split("x"))
         give_to_user(self.tmp)
 
@@ -91,11 +110,7 @@ class WaylandTavok(ProgramRun):
         except Exception:
             self.close()
             raise
-        self.env = dict(self.base_env, WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
-                        SDL_AUDIODRIVER="dummy",
-                        QT_LOGGING_RULES="tavok.startup.info=true;tavok.ui.info=true;tavok.timing.debug=true;"
-                                         "tavok.run.debug=true")
-        self.env.update(env or {})
+        self.env = client_env(self.base_env, self.socket, env)
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         if start:
@@ -104,10 +119,7 @@ class WaylandTavok(ProgramRun):
     def _wayland_socket(self):
         if self.sway.poll() is not None:
             raise RuntimeError("sway ended:\n" + self.compositor_log())
-        for path in sorted(glob.glob(os.path.join(self.runtime, "wayland-*"))):
-            if not path.endswith(".lock"):
-                return os.path.basename(path)
-        return None
+        return listening_socket(self.runtime)
 
     def compositor_log(self):
         with open(os.path.join(self.tmp, "sway.txt"), "rb") as f:
@@ -151,19 +163,27 @@ class WaylandTavok(ProgramRun):
 
     def tavok_windows(self):
         """Every window of Tavok the compositor manages, tiled or floating: dicts with name,
-        fullscreen_mode, rect, floating (bool), focused."""
+        fullscreen_mode, rect, floating (bool), focused, output (its name)."""
         found = []
 
-        def walk(node, floating):
+        def walk(node, floating, output):
+            if node.get("type") == "output":
+                output = node.get("name")
             if node.get("app_id") == "Tavok":
                 found.append({"name": node.get("name"), "fullscreen_mode": node.get("fullscreen_mode"),
-                              "rect": node.get("rect"), "floating": floating, "focused": node.get("focused")})
+                              "rect": node.get("rect"), "floating": floating, "focused": node.get("focused"),
+                              "output": output})
             for child in node.get("nodes", []):
-                walk(child, floating)
+                walk(child, floating, output)
             for child in node.get("floating_nodes", []):
-                walk(child, True)
-        walk(self.tree(), False)
+                walk(child, True, output)
+        walk(self.tree(), False, None)
         return found
+
+    def workspace_rect(self):
+        """The rect of the focused workspace: the output less what its bars take."""
+        workspaces = json.loads(self.run_as_user("swaymsg", "-s", self.ipc, "-t", "get_workspaces"))
+        return [w for w in workspaces if w.get("focused")][0]["rect"]
 
     def screenshot(self, path):
         """PNG of the whole output (grim, as the compositor's user), copied to `path`."""
@@ -173,28 +193,11 @@ class WaylandTavok(ProgramRun):
         return path
 
     # --- cleanup -------------------------------------------------------------------------
+    def other_logs(self):
+        return [("sway", self.compositor_log())]
+
     def close(self):
-        for p in (self.proc, self.sway):
-            if p is not None and p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        self.stop([self.proc, self.sway])
         self.sway_log.close()
         if not os.environ.get("TAVOK_KEEP"):
             shutil.rmtree(self.tmp, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if exc[0] is not None:
-            try:
-                print("--- Tavok stderr ---\n" + self.stderr(), file=sys.stderr)
-                print("--- sway ---\n" + self.compositor_log()[-3000:], file=sys.stderr)
-            except OSError:
-                pass
-        self.close()
-        return False

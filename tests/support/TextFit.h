@@ -2,7 +2,8 @@
 
 // Whether every text a window shows fits the box it is shown in, measured with the font it is
 // drawn in: labels, button captions, check boxes and radio buttons, edits, combo boxes (every
-// item), column headers, the cells of lists and trees, and the title in a dialog frame.
+// item), column headers, the cells of lists and trees (as far as the list shows them across),
+// and the title in a dialog frame.
 //
 //   const QStringList problems = TextFit::misfits(window);   // empty when all fit
 
@@ -33,6 +34,8 @@ namespace TextFit {
 
 // Space a picture button keeps free between its caption and its edges.
 constexpr int ButtonEdge = 2;
+// Space a label keeps free between its text and the edges of the band of colour it fills.
+constexpr int BandEdge = 2;
 
 inline QString nameOf(const QWidget *widget, const QWidget *window)
 {
@@ -141,10 +144,31 @@ inline void checkLabel(Collector &c, const QLabel *label)
                   label->font());
         return;
     }
-    if (label->wordWrap())
+    if (label->wordWrap()) {
         c.wrapped(label, QString(), text, label->font(), box, label->alignment());
-    else
-        c.line(label, QString(), text, label->font(), box.width(), box.height());
+        return;
+    }
+    const qsizetype before = c.problems.size();
+    c.line(label, QString(), text, label->font(), box.width(), box.height());
+    // A label that fills a band of a colour of its own (another than what it stands on) keeps
+    // its text off the band's edges.
+    const QColor bandColour = label->palette().color(label->backgroundRole());
+    const QWidget *under = label->parentWidget();
+    const bool band = label->autoFillBackground() && under
+                      && under->palette().color(under->backgroundRole()) != bandColour;
+    if (band && c.problems.size() == before) {
+        const QRect area = label->contentsRect();
+        // The indent lies on the side the text is aligned to.
+        QRect at = area.adjusted(label->margin(), 0, -label->margin(), 0);
+        if (label->indent() > 0 && (label->alignment() & Qt::AlignRight))
+            at.setRight(at.right() - label->indent());
+        else if (label->indent() > 0 && (label->alignment() & Qt::AlignLeft))
+            at.setLeft(at.left() + label->indent());
+        const QRect ink = fm.boundingRect(at, int(label->alignment()), text);
+        const int gap = std::min(ink.left() - area.left(), area.right() - ink.right());
+        if (gap < BandEdge)
+            c.add(label, QString(), text, QStringLiteral("%1 px from the edge of its band").arg(gap), label->font());
+    }
 }
 
 inline void checkButton(Collector &c, const QAbstractButton *button)
@@ -210,7 +234,11 @@ inline void checkHeader(Collector &c, const QHeaderView *header)
             continue;
         const QVariant fontData = model->headerData(i, header->orientation(), Qt::FontRole);
         const QFont font = fontData.isValid() ? qvariant_cast<QFont>(fontData) : header->font();
-        c.line(header, QStringLiteral("column %1").arg(i + 1), text, font, header->sectionSize(i) - 2 * margin);
+        // Only the part of the column inside the header's width is seen (not what lies under a
+        // scroll bar or past the list's edge).
+        const int left = header->sectionViewportPosition(i);
+        const int shown = std::min(left + header->sectionSize(i), header->viewport()->width()) - left;
+        c.line(header, QStringLiteral("column %1").arg(i + 1), text, font, shown - 2 * margin);
     }
 }
 
@@ -229,7 +257,9 @@ inline void checkItemView(Collector &c, const QAbstractItemView *view)
                 if (tree && tree->isColumnHidden(col))
                     continue;
                 const QString text = index.data(Qt::DisplayRole).toString();
-                const QRect cell = view->visualRect(index);
+                // A cell is seen as far as the list's width goes across.
+                QRect cell = view->visualRect(index);
+                cell.setRight(std::min(cell.right(), view->viewport()->width() - 1));
                 if (text.isEmpty() || cell.isEmpty())
                     continue;
                 const QVariant fontData = index.data(Qt::FontRole);

@@ -72,6 +72,10 @@ private slots:
         QTest::newRow("Exit down: nothing there") << "Exitbutton" << Direction::Down << "Exitbutton";
         QTest::newRow("row right") << "Einstellungenbutton" << Direction::Right << "Einzelstatistikbutton";
         QTest::newRow("row left") << "Hilfebutton" << Direction::Left << "Gesamtstatistikbutton";
+        QTest::newRow("row right past the user button above") << "Einzelstatistikbutton" << Direction::Right
+                                                              << "Gesamtstatistikbutton";
+        QTest::newRow("row left past the user button above") << "Gesamtstatistikbutton" << Direction::Left
+                                                             << "Einzelstatistikbutton";
         QTest::newRow("row end right") << "Hilfebutton" << Direction::Right << "Hilfebutton";
         QTest::newRow("row up to the user button") << "Einzelstatistikbutton" << Direction::Up << "Benutzerbutton";
         QTest::newRow("row down to Tor1") << "Einstellungenbutton" << Direction::Down << "Tor1";

@@ -5,7 +5,12 @@
 #include "core/pictures/BmlFile.h"
 
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
+
+#include <array>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -49,6 +54,8 @@ private slots:
     void decodedAheadOnAWorker();
     void replacedWhileTheWorkerRuns();
     void damageOnlyDecodingFinds();
+    void aPictureBeingMadeIsWaitedFor();
+    void preparedOneAtATime();
 };
 
 void TestBitmapList::encodedListGivesThePicturesOfAFullRead()
@@ -124,6 +131,43 @@ void TestBitmapList::damageOnlyDecodingFinds()
     QVERIFY(list.image(1).isNull());
     QCOMPARE(list.size(1), pattern(21, 11, 1).size());
     QCOMPARE(list.image(2), pattern(22, 12, 2));
+}
+
+// A picture the worker for the next window is drawing when this thread asks for it is waited
+// for, not drawn twice; what the low-priority worker draws is never waited for.
+void TestBitmapList::aPictureBeingMadeIsWaitedFor()
+{
+    const QList<QImage> originals = pictures(4);
+    auto draws = std::make_shared<std::array<std::atomic<int>, 4>>();
+    BitmapList list;
+    list.setDrawn(BmlFile::index(BmlFile::encode(originals)), [draws, originals](int item) {
+        ++(*draws)[item];
+        QThread::msleep(150);
+        return originals.at(item);
+    });
+    list.decodeInBackground({2});
+    QTRY_COMPARE((*draws)[2].load(), 1);
+    QCOMPARE(list.image(2), originals.at(2));
+    QCOMPARE((*draws)[2].load(), 1);
+    list.waitDecoded();
+    QVERIFY(list.allDecoded());
+    QCOMPARE((*draws)[2].load(), 1);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY((*draws)[i].load() >= 1);
+}
+
+// Each call makes one more picture ready for painting, so a caller can spread the work over
+// its idle moments, and says when none is left.
+void TestBitmapList::preparedOneAtATime()
+{
+    BitmapList list;
+    list.setEncoded(BmlFile::index(BmlFile::encode(pictures(3))));
+    QVERIFY(list.prepareNext());
+    QVERIFY(list.prepareNext());
+    QVERIFY(!list.allDecoded());
+    QVERIFY(!list.prepareNext());
+    QVERIFY(list.allDecoded());
+    QVERIFY(!list.prepareNext());
 }
 
 QTEST_MAIN(TestBitmapList)

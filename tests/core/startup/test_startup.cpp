@@ -267,6 +267,11 @@ private slots:
         QTest::newRow("wide screen, black left and right") << QSize(1024, 768) << QSize(1920, 1080) << 1.40625
                                                            << QPoint(170, 0);
         QTest::newRow("tall screen") << QSize(800, 600) << QSize(1280, 1024) << 1.6 << QPoint(0, 20);
+        // Smaller than the working area in one or both directions: scaled down the same way.
+        QTest::newRow("800 x 600, smaller both ways") << QSize(1024, 768) << QSize(800, 600) << 0.78125 << QPoint(0, 0);
+        QTest::newRow("1024 x 600 netbook, lower only") << QSize(1024, 768) << QSize(1024, 600) << 0.78125
+                                                        << QPoint(143, 0);
+        QTest::newRow("1280 x 720 projector") << QSize(1024, 768) << QSize(1280, 720) << 0.9375 << QPoint(170, 0);
     }
     void fitWorkingArea()
     {
@@ -277,6 +282,52 @@ private slots:
         const WorkingAreaFit fit = ::fitWorkingArea(working, screen);
         QCOMPARE(fit.scale, scale);
         QCOMPARE(QPoint(fit.left, fit.top), origin);
+    }
+
+    void screenScaleFactors_data()
+    {
+        QTest::addColumn<QList<QSize>>("screens");
+        QTest::addColumn<bool>("windowed");
+        QTest::addColumn<QByteArray>("factors");
+        const QSize working(1024, 768);
+        QTest::newRow("the working size: nothing to scale") << QList<QSize>{working} << false << QByteArray();
+        QTest::newRow("full screen, up and down") << QList<QSize>{QSize(1920, 1080), QSize(800, 600)} << false
+                                                  << QByteArray("1.40625;0.78125");
+        QTest::newRow("two screens, one of the working size") << QList<QSize>{working, QSize(1280, 800)} << false
+                                                              << QByteArray("1;1.041666667");
+        QTest::newRow("win: a larger screen stays 1:1") << QList<QSize>{QSize(1920, 1080)} << true << QByteArray();
+        QTest::newRow("win: a smaller screen is fitted") << QList<QSize>{QSize(1920, 1080), QSize(1024, 600)} << true
+                                                         << QByteArray("1;0.78125");
+        QTest::newRow("no screen") << QList<QSize>{} << false << QByteArray();
+    }
+    void screenScaleFactors()
+    {
+        QFETCH(QList<QSize>, screens);
+        QFETCH(bool, windowed);
+        QFETCH(QByteArray, factors);
+        QCOMPARE(::screenScaleFactorsSetting(::screenScaleFactors(QSize(1024, 768), screens, windowed)), factors);
+    }
+
+    void screenHoldingPointer_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("primary");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("pointer on the second") << QPoint(2000, 500) << true << 0 << 1;
+        QTest::newRow("pointer on the first") << QPoint(0, 0) << true << 1 << 0;
+        QTest::newRow("pointer unknown: the primary") << QPoint(2000, 500) << false << 1 << 1;
+        QTest::newRow("pointer off every screen: the primary") << QPoint(5000, 5000) << true << 1 << 1;
+        QTest::newRow("no valid primary: the first") << QPoint(5000, 5000) << true << 7 << 0;
+    }
+    void screenHoldingPointer()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, known);
+        QFETCH(int, primary);
+        QFETCH(int, chosen);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 800)};
+        QCOMPARE(::screenHoldingPointer(screens, pointer, known, primary), chosen);
     }
 
     void layoutMainScreen()

@@ -83,6 +83,49 @@ private slots:
         QCOMPARE(seenCancel, cancelText);
     }
 
+    // Without a joystick the check box is greyed: its label stands on the light box like the
+    // rest of it, with no band of another colour beside or behind its text. With
+    // TAVOK_UPDATE_DOCS set, the English picture goes into docs/.
+    void disabledLabelOnTheBox_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << int(German);
+        QTest::newRow("English") << int(English);
+    }
+    void disabledLabelOnTheBox()
+    {
+        QFETCH(int, language);
+        LanguageScope scope(language);
+        ProgramState &state = programState();
+        state.options = OptionsRecord{0, 30};
+        state.env.JoystickPresent = false;
+        TOptionenDialog &d = optionenDialog();
+        QImage shot;
+        const int got = runModal(d, [] { return runOptionsDialog(nullptr); }, [&] {
+            shot = d.grab().toImage();
+            end(d, Ending::Escape);
+        });
+        QCOMPARE(got, 2);
+        QVERIFY(!d.Joycheck->isEnabled());
+        const QColor box = d.Label1->palette().color(QPalette::Window);
+        const QRect check(d.Joycheck->mapTo(&d, QPoint()), d.Joycheck->size());
+        // Right of the text, over the check box's whole height.
+        QList<QPoint> background;
+        for (int x = check.right() - 20; x <= check.right(); ++x) {
+            for (int y = check.top(); y <= check.bottom(); ++y)
+                background << QPoint(x, y);
+        }
+        QStringList off;
+        for (const QPoint &p : background) {
+            if (shot.pixelColor(p) != box)
+                off << QStringLiteral("(%1,%2) %3").arg(p.x()).arg(p.y()).arg(shot.pixelColor(p).name());
+        }
+        QVERIFY2(off.isEmpty(), qPrintable(off.mid(0, 5).join(u' ')));
+        const QString docs = qEnvironmentVariable("TAVOK_TEST_DATA") + QStringLiteral("/../docs/");
+        if (qEnvironmentVariableIsSet("TAVOK_UPDATE_DOCS") && language == English)
+            QVERIFY(shot.save(docs + QStringLiteral("options-dialog-en.png")));
+    }
+
     void steps_data()
     {
         QTest::addColumn<int>("stored");

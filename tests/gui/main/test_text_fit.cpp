@@ -102,6 +102,19 @@ bool allFit(const QStringList &problems)
     return problems.isEmpty();
 }
 
+// How many texts of `window`, shown, the measure reports (-1 when it cannot be shown); they
+// are printed when they are not the `expected` number.
+int reportedOf(QWidget &window, int expected)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return -1;
+    const QStringList problems = TextFit::misfits(&window);
+    if (problems.size() != expected)
+        allFit(problems);
+    return int(problems.size());
+}
+
 // A window shown for the check, closed again afterwards.
 struct Shown {
     QWidget *window = nullptr;
@@ -267,12 +280,33 @@ private slots:
         list->setModel(model);
         list->setGeometry(10, 300, width + 40, 200);
         list->setColumnWidth(0, width);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList problems = TextFit::misfits(&window);
-        if (problems.size() != reported)
-            allFit(problems);
-        QCOMPARE(problems.size(), reported);
+        QCOMPARE(reportedOf(window, reported), reported);
+    }
+
+    // A text on a band of colour of its own (a heading on its colour's patch) that reaches the
+    // band's edge is reported; two pixels off the edge it is not.
+    void bandEdge_data()
+    {
+        QTest::addColumn<int>("indent");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("at the edge") << 0 << 1;
+        QTest::newRow("off the edge") << 2 << 0;
+    }
+    void bandEdge()
+    {
+        QFETCH(int, indent);
+        QFETCH(int, reported);
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        auto *heading = new QLabel(QStringLiteral("Grün"), &window);
+        heading->setGeometry(10, 10, 80, 20);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette patch = heading->palette();
+        patch.setColor(QPalette::Window, QColor(0x20, 0xA0, 0x40));
+        heading->setPalette(patch);
+        heading->setAutoFillBackground(true);
+        heading->setIndent(indent);
+        QCOMPARE(reportedOf(window, reported), reported);
     }
 
     void windows_data()

@@ -2,6 +2,7 @@
 // today's runs, "Details", the print and the list model.
 #include "support/test_statsfile_helpers.h"
 #include "support/DialogDriver.h"
+#include "support/PdfText.h"
 
 #include "gui/common/FocusTimers.h"
 #include "gui/statistics/OverallStatisticsSteps.h"
@@ -10,6 +11,7 @@
 #include "core/statistics/WordTables.h"
 #include "core/statistics/OverallListLine.h"
 #include "core/files/PrintTable.h"
+#include "core/layout/OverallReport.h"
 #include "core/files/SummaryLineModel.h"
 #include "gui/statistics/TGesamtReport.h"
 #include "gui/statistics/TGesamtstatistikDialog.h"
@@ -23,10 +25,14 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+
+#include <numeric>
 
 using namespace statsfile_test;
 
@@ -386,6 +392,42 @@ private slots:
         QVERIFY(QFile::exists(table));
     }
 
+    // A user named with 70 characters and a list of three pages: the name is cut inside its
+    // field, so no printed word lies on another, and the notice counts the pages of the PDF.
+    void printLongNameOnManyPages()
+    {
+        const QString name = QStringLiteral("Anna-Lena Schönberger-Maier von Hohenzollern-Sigmaringen und Rheinfeld");
+        QCOMPARE(name.size(), 70);
+        QByteArray bytes;
+        for (int i = 0; i < 2 * OverallReportLayout::recordsPerPage() + 5; ++i)
+            bytes += blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials);
+        useFile(name + QStringLiteral(".dat"), bytes);
+        QStringList asked;
+        openAndRun([&](TGesamtstatistikDialog &d) {
+            MeldungsfensterAnswers::setNext({6, 2});
+            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            asked = MeldungsfensterAnswers::askedTexts();
+        });
+        QCOMPARE(asked.size(), 2);
+        const QString pdf = asked[1].section(u'\n', 1);
+        QCOMPARE(asked[1], QStringLiteral("Es ist kein Drucker eingerichtet. Die 3 Seiten wurden als PDF-Datei gespeichert:\n")
+                               + pdf);
+        QCOMPARE(pdfPageCount(pdf), 3);
+        const QList<PdfWord> words = pdfWords(pdf);
+        QVERIFY(words.size() > 8 * OverallReportLayout::recordsPerPage());
+        QVERIFY(std::any_of(words.begin(), words.end(), [](const PdfWord &w) { return w.text == QStringLiteral("Anna-Lena"); }));
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            // Within the page's margins, and over no other word (a tenth of a millimetre of
+            // touching allowed).
+            QVERIFY2(words[i].mm.left() >= 15.0 - 0.1 && words[i].mm.right() <= 195.0 + 0.1, qPrintable(words[i].text));
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                const QRectF overlap = words[i].mm.intersected(words[j].mm);
+                QVERIFY2(overlap.width() < 0.1 || overlap.height() < 0.1,
+                         qPrintable(words[i].text + QStringLiteral(" over ") + words[j].text));
+            }
+        }
+    }
+
     void printOnlyDataError()
     {
         QByteArray broken = blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials);
@@ -461,7 +503,12 @@ private slots:
         useFile(QStringLiteral("fritz.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials));
         QStringList shown;
         QList<int> widths;
+        int room = 0;
         openAndRun([&](TGesamtstatistikDialog &d) {
+            // Inside the frame and beside a scroll bar (a longer list has one).
+            QTreeView *list = d.StatistikListBox;
+            room = list->width() - 2 * list->frameWidth()
+                   - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
             QStringList headers;
             for (int c = 0; c < 9; ++c) {
                 headers << d.Lines->headerData(c, Qt::Horizontal).toString();
@@ -471,7 +518,12 @@ private slots:
                                 d.Graphbutton->text(), d.cancelbutton->text(), d.druckbutton->text(), headers.join(u'|')};
         });
         QCOMPARE(shown, texts);
-        QCOMPARE(widths, (QList<int>{43, 61, 200, 50, 47, 58, 54, 46, 50}));
+        // The designed widths, but the type column gives up what the list lacks beside its
+        // scroll bar, so that the last column is seen whole.
+        const int typeWidth = widths.value(2);
+        QCOMPARE(widths, (QList<int>{43, 61, typeWidth, 50, 47, 58, 54, 46, 50}));
+        QVERIFY2(typeWidth < 200 && std::accumulate(widths.begin(), widths.end(), 0) == room,
+                 qPrintable(QStringLiteral("type column %1, room %2").arg(typeWidth).arg(room)));
     }
 };
 
