@@ -20,12 +20,18 @@
 
 class LeakCheckPause {
 public:
+    LeakCheckPause()
+    {
 #ifdef TAVOK_LEAK_CHECK
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
-#else
-    LeakCheckPause() = default;
+        __lsan_disable();
 #endif
+    }
+    ~LeakCheckPause()
+    {
+#ifdef TAVOK_LEAK_CHECK
+        __lsan_enable();
+#endif
+    }
     LeakCheckPause(const LeakCheckPause &) = delete;
     LeakCheckPause &operator=(const LeakCheckPause &) = delete;
 };
