@@ -80,7 +80,10 @@ bool prepareFolder(const QString &folder)
     if (folder.isEmpty() || !FileModes::makeFolderPath(folder))
         return false;
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Without the folder's trailing slash: with it the system resolves a link at the end of the
+    // path whatever O_NOFOLLOW says.
+    const QString path = QDir::cleanPath(folder);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info {};
