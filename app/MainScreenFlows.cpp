@@ -9,16 +9,14 @@
 
 namespace {
 
-// The texts keep the contexts they were translated under.
-QString overallText(const char *text)
-{
-    return QCoreApplication::translate("GesamtstatistikbuttonClick", text);
-}
+// The texts keep the translation contexts they have had, written out where lupdate reads them.
+struct OverallText {
+    Q_DECLARE_TR_FUNCTIONS(GesamtstatistikbuttonClick)
+};
 
-QString optionsText(const char *text)
-{
-    return QCoreApplication::translate("OptionsSteps", text);
-}
+struct OptionsText {
+    Q_DECLARE_TR_FUNCTIONS(OptionsSteps)
+};
 
 } // namespace
 
@@ -61,7 +59,9 @@ int MainScreenFlows::overallStatistics()
     // file: the list says why it cannot be read.
     if (session.UserFileName.isEmpty()
         || SafeFile::openExisting(path, SafeFile::Access::Read).error().kind == FileError::Missing) {
-        m_views.message(overallText("Es ist noch kein Benutzer angemeldet."), overallText("Hinweis"), false, true, 4);
+        //~ message-box 4 ok
+        m_views.message(OverallText::tr("Es ist noch kein Benutzer angemeldet."), OverallText::tr("Hinweis"), false,
+                        true, 4);
         return 0;
     }
 
@@ -75,8 +75,9 @@ int MainScreenFlows::overallStatistics()
         return 0;
     }
     if (fill.lines == 0) {
-        m_views.message(overallText("Es liegen noch keine Statistiken für den angemeldeten Benutzer vor."),
-                        overallText("Hinweis"), false, true, 4);
+        //~ message-box 4 ok
+        m_views.message(OverallText::tr("Es liegen noch keine Statistiken für den angemeldeten Benutzer vor."),
+                        OverallText::tr("Hinweis"), false, true, 4);
         return 0;
     }
     history->runCountAtOpen = history->runCount;
@@ -116,8 +117,8 @@ void MainScreenFlows::saveOptionsAtEnd()
     const FileError why = SaveOptionen();
     if (!why.failed())
         return;
-    m_views.message(optionsText("Die Einstellungen konnten nicht gespeichert werden.") + u'\n' + why.text(),
-                    optionsText("Hinweis"), false, true, 6);
+    m_views.message(OptionsText::tr("Die Einstellungen konnten nicht gespeichert werden.") + u'\n' + why.text(),
+                    OptionsText::tr("Hinweis"), false, true, 6);
 }
 
 void MainScreenFlows::offerLeftBehind()

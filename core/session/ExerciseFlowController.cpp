@@ -71,6 +71,7 @@ void ExerciseFlowController::saveLastRun()
     bool chosenForIt = false;
     if (m_session.UserFileName.isEmpty()) {
         const int answer = m_screens.message(
+            //~ message-box 8 yes-no
             tr("Es ist noch kein Benutzer angemeldet. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, "
                "damit die Daten gespeichert werden können?"),
             QStringLiteral("info"), true, true, 8);
@@ -85,6 +86,7 @@ void ExerciseFlowController::saveLastRun()
 void ExerciseFlowController::showLastRun()
 {
     if (m_session.lastRun.trialCount < 1) {
+        //~ message-box 4 ok
         m_screens.message(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false,
                           true, 4);
     } else {
@@ -132,5 +134,6 @@ void ExerciseFlowController::offerLeftBehind()
 
 QString ExerciseFlowController::openedText(const QString &userFileName)
 {
+    //~ message-box 6 ok name
     return tr("Die Datei \"%1\" wurde geöffnet.").arg(UserDirectory::userName(userFileName));
 }

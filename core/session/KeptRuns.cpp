@@ -183,6 +183,7 @@ int KeptRuns::ask(const QString &question)
 
 QString KeptRuns::ownerQuestion(const RunResult &run, const WordTables &words, const QString &ownerFileName)
 {
+    //~ message-box 8 yes-no date time type count name
     return tr("Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) des Benutzers \"%5\" ist noch nicht gespeichert. "
               "Soll er jetzt in der Datei \"%5\" gespeichert werden?")
         .arg(run.svdate, run.svtime, RunTypeText(run, words), QString::number(run.trialCount),
@@ -191,6 +192,7 @@ QString KeptRuns::ownerQuestion(const RunResult &run, const WordTables &words, c
 
 QString KeptRuns::giveQuestion(const RunResult &run, const WordTables &words, const QString &userFileName)
 {
+    //~ message-box 8 yes-no date time type count name
     return tr("Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Soll er in der "
               "Datei \"%5\" gespeichert werden?")
         .arg(run.svdate, run.svtime, RunTypeText(run, words), QString::number(run.trialCount),
@@ -199,6 +201,7 @@ QString KeptRuns::giveQuestion(const RunResult &run, const WordTables &words, co
 
 QString KeptRuns::chooseQuestion(const RunResult &run, const WordTables &words)
 {
+    //~ message-box 8 yes-no date time type count
     return tr("Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Möchten Sie jetzt "
               "einen Benutzer auswählen bzw. anlegen, damit er gespeichert werden kann?")
         .arg(run.svdate, run.svtime, RunTypeText(run, words), QString::number(run.trialCount));
@@ -206,6 +209,7 @@ QString KeptRuns::chooseQuestion(const RunResult &run, const WordTables &words)
 
 QString KeptRuns::dropQuestion(const RunResult &run)
 {
+    //~ message-box 8 yes-no date time
     return tr("Soll der Durchgang vom %1 um %2 Uhr verworfen werden? Mit \"Nein\" bleibt er erhalten und wird "
               "später wieder angeboten.")
         .arg(run.svdate, run.svtime);
@@ -213,6 +217,7 @@ QString KeptRuns::dropQuestion(const RunResult &run)
 
 QString KeptRuns::dropAndEndQuestion(const RunResult &run)
 {
+    //~ message-box 8 yes-no date time
     return tr("Soll der Durchgang vom %1 um %2 Uhr verworfen und Tavok beendet werden? Mit \"Nein\" bleibt Tavok "
               "geöffnet.")
         .arg(run.svdate, run.svtime);
@@ -220,6 +225,7 @@ QString KeptRuns::dropAndEndQuestion(const RunResult &run)
 
 QString KeptRuns::replacedQuestion(const RunResult &run, const QString &ownerFileName)
 {
+    //~ message-box 8 yes-no name date time
     return tr("Die Datei \"%1\" wurde ersetzt oder neu angelegt, seit der Benutzer geöffnet wurde. Soll der "
               "Durchgang vom %2 um %3 Uhr trotzdem in ihr gespeichert werden?")
         .arg(UserDirectory::userName(ownerFileName), run.svdate, run.svtime);
@@ -227,11 +233,13 @@ QString KeptRuns::replacedQuestion(const RunResult &run, const QString &ownerFil
 
 QString KeptRuns::fileInUseText()
 {
+    //~ message-box 6 ok
     return tr("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen "
               "Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut.");
 }
 
 QString KeptRuns::saveErrorText()
 {
+    //~ message-box 4 ok
     return tr("Fehler beim Speichern der Statistik.");
 }

@@ -159,6 +159,7 @@ void TEinzelstatistikDialog::FormShow()
 
 void TEinzelstatistikDialog::okbuttonClick()
 {
+    //~ message-box 4 yes-no
     if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
         return;
     const RunResult &run = m_run;

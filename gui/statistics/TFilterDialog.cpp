@@ -278,6 +278,7 @@ QStringList TFilterDialog::runLabels() const
 
 void TFilterDialog::druckbuttonClick()
 {
+    //~ message-box 4 yes-no
     if (Meldungsfenster(tr("Soll die Grafik gedruckt werden?"), QString(), true, true, 4) != 6)
         return;
     repaint();

@@ -188,6 +188,7 @@ void TGesamtstatistikDialog::showUnreadableFile(const QString &path)
 {
     // Why, when the entry itself says it: a link, a folder, a FIFO, no permission.
     const FileError why = SafeFile::openExisting(path, SafeFile::Access::Read).error();
+    //~ message-box 6 ok file
     Meldungsfenster(why.addedTo(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path))),
                     tr("Hinweis"), false, true, 6);
 }
@@ -258,6 +259,7 @@ void TGesamtstatistikDialog::druckbuttonClick()
 {
     if (Lines->rowCount() == 0)
         return;
+    //~ message-box 4 yes-no
     if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
         return;
 
@@ -275,6 +277,7 @@ void TGesamtstatistikDialog::druckbuttonClick()
         [&] { outcome = report.printTable(tablePath, m_context.dataFolder); }, &why);
     QGuiApplication::restoreOverrideCursor();
     if (made == PrintTable::InUse) {
+        //~ message-box 4 ok
         Meldungsfenster(tr("Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen "
                            "Sie es gleich noch einmal."),
                         tr("Hinweis"), false, true, 4);
@@ -282,6 +285,7 @@ void TGesamtstatistikDialog::druckbuttonClick()
     }
     if (made != PrintTable::Created) {
         // Which entry of the data folder stood in the way, when one did.
+        //~ message-box 4 ok
         Meldungsfenster(why.addedTo(tr("Die Druckdatenbank kann nicht generiert werden!")), tr("Fehler"), false, true,
                         why.addsToMessages() ? 6 : 4);
         return;

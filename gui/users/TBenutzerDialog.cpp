@@ -135,6 +135,7 @@ void TBenutzerDialog::okbuttonClick()
 {
     const QListWidgetItem *item = BenutzerListbox->currentItem();
     if (!item || !item->isSelected()) {
+        //~ message-box 6 ok
         Meldungsfenster(tr("Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an."),
                         tr("Hinweis"), false, true, 6);
         return;
@@ -183,6 +184,7 @@ void TBenutzerDialog::NeuUserButtonClick()
         return;
     case UserDirectory::Creation::Failed:
         // Which entry of the folder stood in the way, when one did.
+        //~ message-box 6 ok
         Meldungsfenster(why.addedTo(tr("Fehler beim Anlegen des Benutzers.")), tr("Hinweis"), false, true, 6);
         return;
     case UserDirectory::Creation::InUse:
@@ -193,6 +195,7 @@ void TBenutzerDialog::NeuUserButtonClick()
 
 QString TBenutzerDialog::fileInUseText()
 {
+    //~ message-box 6 ok
     return tr("Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts "
               "geändert; bitte versuchen Sie es gleich noch einmal.");
 }
@@ -203,6 +206,7 @@ void TBenutzerDialog::BenutzerbuttonClick()
         return;
     const QString name = UserDirectory::freeFolderName(ShellTree->selectedFolder(), newFolderBaseName());
     if (!ShellTree->createFolder(name))
+        //~ message-box 6 ok
         Meldungsfenster(tr("Fehler beim Anlegen des Ordners."), tr("Hinweis"), false, true, 6);
 }
 
@@ -217,6 +221,7 @@ void TBenutzerDialog::DeleteSelectedUser()
     const QString fileName = item->data(Qt::UserRole).toString();
     const QString name = item->text();
     const FileIdentity asked = fileIdentity(folder + fileName);
+    //~ message-box 6 yes-no name
     if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(), true, true, 6) != Yes)
         return;
     if (!insideDataFolder(folder, true)) {
@@ -226,6 +231,7 @@ void TBenutzerDialog::DeleteSelectedUser()
     FileError why;
     switch (UserDirectory::deleteUser(folder, fileName, asked, &why)) {
     case UserDirectory::Deletion::Gone:
+        //~ message-box 6 ok name folder
         Meldungsfenster(tr("Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden.")
                             .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder))),
                         tr("Hinweis"), false, true, 6);
@@ -263,6 +269,7 @@ void TBenutzerDialog::refuse(const QString &entry)
 
 QString TBenutzerDialog::refusedText(const QString &entry)
 {
+    //~ message-box 6 ok file
     return tr("\"%1\" liegt nicht im Datenordner oder ist ein Verweis auf einen anderen Ort. Tavok verwendet es "
               "nicht; es wurde nichts geändert.")
         .arg(QDir::toNativeSeparators(entry));

@@ -48,7 +48,6 @@ QStringList entries(const QString &folder)
 } // namespace
 
 Q_DECLARE_METATYPE(RunOwner)
-Q_DECLARE_METATYPE(hostile::Entry)
 
 class TestUnsavedRunStore : public QObject {
     Q_OBJECT
@@ -175,9 +174,7 @@ private slots:
     // runs kept beside them are found as usual.
     void hostileEntries_data()
     {
-        QTest::addColumn<hostile::Entry>("entry");
-        for (const hostile::Entry entry : hostile::allEntries())
-            QTest::newRow(hostile::entryName(entry)) << entry;
+        hostile::addEntryRows();
     }
 
     void hostileEntries()

@@ -99,7 +99,6 @@ void answerNameEntry(const QString &typed)
 
 } // namespace
 
-Q_DECLARE_METATYPE(hostile::Entry)
 
 class TestUserDialog : public QObject {
     Q_OBJECT
@@ -730,9 +729,7 @@ private slots:
     // folder is created or changed, nothing blocks, and a link is refused by name.
     void hostileEntries_data()
     {
-        QTest::addColumn<hostile::Entry>("entry");
-        for (const hostile::Entry entry : hostile::allEntries())
-            QTest::newRow(hostile::entryName(entry)) << entry;
+        hostile::addEntryRows();
     }
 
     void hostileEntries()
