@@ -7,7 +7,7 @@
 #include "gui/users/TBenutzerDialog.h"
 #include "core/files/FileLock.h"
 #include "gui/users/TTextEingabeDialog.h"
-#include "gui/exercise/ExerciseFlow.h"
+#include "gui/main/MainScreenWindows.h"
 #include "gui/common/DialogAnswers.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/PictureButton.h"
@@ -113,7 +113,11 @@ class TestUserDialog : public QObject {
     int showDialog(const std::function<void(TBenutzerDialog &)> &input)
     {
         TBenutzerDialog &d = benutzerDialog();
-        return runModal(d, [&] { return d.exec(); }, [&] { input(d); });
+        return runModal(d, [&] {
+            // The session's working copies go in and come back as the main screen hands them.
+            MainScreenWindows(nullptr, {}).chooseUser();
+            return d.result();
+        }, [&] { input(d); });
     }
 
 private slots:
@@ -170,7 +174,7 @@ private slots:
         const int result = showDialog([&](TBenutzerDialog &d) {
             seen = listed(d.BenutzerListbox);
             current = d.BenutzerListbox->currentItem() ? d.BenutzerListbox->currentItem()->text() : QString();
-            folder = session().DialogFolder;
+            folder = d.DialogFolder;
             selectedTree = d.ShellTree->selectedFolder();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
@@ -491,9 +495,9 @@ private slots:
             if (change.endsWith("folder")) {
                 // The tree notices the change by itself; should it be slow, the user clicks the
                 // parent folder, which comes to the same.
-                if (!QTest::qWaitFor([&] { return session().DialogFolder != folderA; }, 3000))
+                if (!QTest::qWaitFor([&] { return benutzerDialog().DialogFolder != folderA; }, 3000))
                     dialog->ShellTree->selectFolder(m_basis);
-                QCOMPARE(session().DialogFolder, m_basis);
+                QCOMPARE(benutzerDialog().DialogFolder, m_basis);
             }
         };
         if (action == "delete") {
@@ -550,7 +554,7 @@ private slots:
         bool editorOpen = false, stillOpen = false;
         showDialog([&](TBenutzerDialog &d) {
             QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
-            editing = session().DialogFolder;
+            editing = d.DialogFolder;
             editorOpen = d.ShellTree->isRenaming();
             QWidget *editor = QApplication::focusWidget();
             QTest::qWait(300); // the tree goes on reading the file system meanwhile
@@ -560,14 +564,14 @@ private slots:
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(editor, "Praxis");
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(session().DialogFolder, m_basis + "Praxis/");
-            afterRename = session().DialogFolder;
+            QTRY_COMPARE(d.DialogFolder, m_basis + "Praxis/");
+            afterRename = d.DialogFolder;
 
             // A second new folder, inside Praxis; Escape leaves it under its default name.
             QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
             stillOpen = d.isVisible();
-            afterEscape = session().DialogFolder;
+            afterEscape = d.DialogFolder;
             d.done(2);
         });
         QCOMPARE(editing, m_basis + "Neuer Ordner (2)/");
@@ -701,7 +705,7 @@ private slots:
                 d.ShellTree->expandAll();
                 topItems = d.ShellTree->model()->rowCount();
                 items = treeItems(d.ShellTree->model(), d.ShellTree->model()->index(0, 0));
-                shown = session().DialogFolder;
+                shown = d.DialogFolder;
                 readAtF5 = foldersRead([&] { QTest::keyClick(d.windowHandle(), Qt::Key_F5); });
                 d.done(2);
             });
@@ -750,9 +754,9 @@ private slots:
         showDialog([&](TBenutzerDialog &d) {
             d.ShellTree->expandAll();
             items = treeItems(d.ShellTree->model(), d.ShellTree->model()->index(0, 0));
-            shown = session().DialogFolder;
+            shown = d.DialogFolder;
             // As if the tree had shown Praxis when it was still a folder.
-            session().DialogFolder = folder.data("Praxis/");
+            d.DialogFolder = folder.data("Praxis/");
             d.NeuUserButtonClick();
             d.ShellTree->selectFolder(folder.data());
             d.FillUserList();
@@ -789,7 +793,7 @@ private slots:
         session().lastRun.trialCount = 8;
         MeldungsfensterAnswers::setNext({2});
         TBenutzerDialog &d = benutzerDialog();
-        runModal(d, [&] { openUserFromMainScreen(nullptr); return 0; }, [&] {
+        runModal(d, [&] { MainScreenActions(nullptr).flows.user(); return 0; }, [&] {
             QTest::mouseClick(d.okbutton, Qt::LeftButton);
         });
         QCOMPARE(session().UserFolder, m_basis + "Praxis/");
