@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr const char *Context = "TBeschreibungDialog";
+// The instruction screen's translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TBeschreibungDialog)
+};
 
 // The lines of each type, group 1 versions 1..4, then group 2; the last line follows an empty one.
 const char *const Lines[8][4] = {
@@ -42,7 +45,7 @@ const char *const Lines[8][4] = {
 
 QString translated(const char *text)
 {
-    return QCoreApplication::translate(Context, text);
+    return Text::tr(text);
 }
 
 } // namespace
@@ -62,6 +65,6 @@ QString instructionText(int group, int version)
 
 QString startHint(bool joystickUsable)
 {
-    return joystickUsable ? translated("Starten Sie über die Leertaste oder den Joystickknopf")
-                          : translated("Starten Sie über die Leertaste");
+    return joystickUsable ? Text::tr("Starten Sie über die Leertaste oder den Joystickknopf")
+                          : Text::tr("Starten Sie über die Leertaste");
 }

@@ -38,10 +38,10 @@ int positionOfKey(int keyCode)
     }
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RunController", text);
-}
+// The controller's translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(RunController)
+};
 
 QString header(const QString &text)
 {
@@ -258,8 +258,9 @@ void RunController::escape()
         m_phase = RunPhase::Closed;
         m_answerOpen = false;
         m_view.showEscapeMessage(
-            tr("Eine statistische Auswertung erfolgt erst, wenn mindestens 8 Durchgänge durchlaufen wurden."),
-            tr("Hinweis"));
+            //~ message-box 4 ok
+            Text::tr("Eine statistische Auswertung erfolgt erst, wenn mindestens 8 Durchgänge durchlaufen wurden."),
+            Text::tr("Hinweis"));
         close(2);
         return;
     }
@@ -280,8 +281,9 @@ void RunController::finishRun()
     m_result.prtkey = header(QStringLiteral("T-%1%2%3").arg(m_settings.group).arg(m_settings.version).arg(m_settings.positionMode));
     m_result.info1 = header(WordTables::at(words.AttributeNames, firstAttribute) + QLatin1Char('/')
                             + WordTables::at(words.AttributeNames, firstAttribute + 1));
-    m_result.info2 = header(tr("Version ") + QString::number(m_settings.version));
-    m_result.info3 = header(m_settings.positionMode == RandomPositions ? tr("Variabler Rahmen") : tr("Fester Rahmen"));
+    m_result.info2 = header(Text::tr("Version ") + QString::number(m_settings.version));
+    m_result.info3 = header(m_settings.positionMode == RandomPositions ? Text::tr("Variabler Rahmen")
+                                                                       : Text::tr("Fester Rahmen"));
     m_result.info4.clear();
     m_result.info5.clear();
     m_result.trialCount = m_currentTrial;

@@ -2,16 +2,24 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The captions' translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ApplyCaptions)
+};
+
+} // namespace
+
 MainScreenCaptions mainScreenCaptions()
 {
-    auto t = [](const char *text) { return QCoreApplication::translate("ApplyCaptions", text); };
-    return {t("Benutzer"), t("Einstellungen"), t("Einzelstatistik"), t("Gesamtstatistik"), t("Hilfe"), t("Ende")};
+    return {Text::tr("Benutzer"),        Text::tr("Einstellungen"), Text::tr("Einzelstatistik"),
+            Text::tr("Gesamtstatistik"), Text::tr("Hilfe"),         Text::tr("Ende")};
 }
 
 SingleRunReportCaptions singleRunReportCaptions()
 {
-    auto t = [](const char *text) { return QCoreApplication::translate("ApplyCaptions", text); };
-    return {t("Alle"),
-            {t("Richtige"), t("Mittelwert"), t("Standardabw."), t("Falsche"), t("Mittelwert"), t("Standardabw."),
-             t("Interferenz"), t("Eliminierte")}};
+    return {Text::tr("Alle"),
+            {Text::tr("Richtige"), Text::tr("Mittelwert"), Text::tr("Standardabw."), Text::tr("Falsche"),
+             Text::tr("Mittelwert"), Text::tr("Standardabw."), Text::tr("Interferenz"), Text::tr("Eliminierte")}};
 }

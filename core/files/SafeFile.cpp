@@ -23,6 +23,15 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// The file errors' translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(FileError)
+};
+
+} // namespace
+
 Q_LOGGING_CATEGORY(lcFiles, "tavok.files", QtInfoMsg)
 
 namespace {
@@ -108,38 +117,37 @@ QString temporaryName(const QString &name)
 QString FileError::text() const
 {
     const QString name = QDir::toNativeSeparators(path);
-    auto tr = [](const char *source) { return QCoreApplication::translate("FileError", source); };
     switch (kind) {
     case None:
         return {};
     case Missing:
-        return tr("\"%1\" ist nicht vorhanden.").arg(name);
+        return Text::tr("\"%1\" ist nicht vorhanden.").arg(name);
     case Exists:
-        return tr("\"%1\" ist bereits vorhanden.").arg(name);
+        return Text::tr("\"%1\" ist bereits vorhanden.").arg(name);
     case Link:
-        return tr("\"%1\" ist eine Verknüpfung. Tavok folgt im Datenordner keiner Verknüpfung.").arg(name);
+        return Text::tr("\"%1\" ist eine Verknüpfung. Tavok folgt im Datenordner keiner Verknüpfung.").arg(name);
     case Folder:
-        return tr("\"%1\" ist ein Ordner und keine Datei.").arg(name);
+        return Text::tr("\"%1\" ist ein Ordner und keine Datei.").arg(name);
     case NotAFile:
-        return tr("\"%1\" ist keine gewöhnliche Datei.").arg(name);
+        return Text::tr("\"%1\" ist keine gewöhnliche Datei.").arg(name);
     case NotAFolder:
-        return tr("\"%1\" ist kein Ordner.").arg(name);
+        return Text::tr("\"%1\" ist kein Ordner.").arg(name);
     case Changed:
-        return tr("\"%1\" wurde inzwischen ersetzt, verschoben oder geändert.").arg(name);
+        return Text::tr("\"%1\" wurde inzwischen ersetzt, verschoben oder geändert.").arg(name);
     case NoAccess:
-        return tr("Für \"%1\" fehlt die Berechtigung.").arg(name);
+        return Text::tr("Für \"%1\" fehlt die Berechtigung.").arg(name);
     case Failed:
         break;
     }
 #ifdef EDQUOT
     if (code == EDQUOT)
-        return tr("Auf dem Datenträger von \"%1\" ist kein Platz mehr.").arg(name);
+        return Text::tr("Auf dem Datenträger von \"%1\" ist kein Platz mehr.").arg(name);
 #endif
     if (code == ENOSPC)
-        return tr("Auf dem Datenträger von \"%1\" ist kein Platz mehr.").arg(name);
+        return Text::tr("Auf dem Datenträger von \"%1\" ist kein Platz mehr.").arg(name);
     if (code == EFBIG)
-        return tr("\"%1\" ist zu groß.").arg(name);
-    return tr("Fehler bei \"%1\" (%2).").arg(name, qt_error_string(code));
+        return Text::tr("\"%1\" ist zu groß.").arg(name);
+    return Text::tr("Fehler bei \"%1\" (%2).").arg(name, qt_error_string(code));
 }
 
 QString FileError::addedTo(const QString &message) const

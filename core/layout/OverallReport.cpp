@@ -6,6 +6,11 @@
 
 namespace {
 
+// The report's translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TGesamtReport)
+};
+
 struct TextBox {
     double left;
     double top;
@@ -67,9 +72,8 @@ int pageCount(int records)
 
 std::array<QString, 8> overallReportCaptions()
 {
-    auto t = [](const char *text) { return QCoreApplication::translate("TGesamtReport", text); };
-    return {t("Datum"), t("Übungstyp"), t("Anzahl"), t("Richtig"), t("Mittelw."), t("St.-Abw."), t("Falsch"),
-            QStringLiteral("Interfer.")};
+    return {Text::tr("Datum"),    Text::tr("Übungstyp"), Text::tr("Anzahl"), Text::tr("Richtig"),
+            Text::tr("Mittelw."), Text::tr("St.-Abw."),  Text::tr("Falsch"), QStringLiteral("Interfer.")};
 }
 
 QString overallReportTime(const QString &svdate, const QString &svtime)

@@ -2,6 +2,15 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The table's translation context (the dialog's), written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TEinzelstatistikDialog)
+};
+
+} // namespace
+
 int headingGroup(const QString &prtkey)
 {
     const QString key = prtkey.trimmed();
@@ -28,7 +37,7 @@ SingleRunTable singleRunTable(const RunResult &run, const WordTables &words)
     SingleRunTable t;
     t.group = headingGroup(run.prtkey);
     const WordTables::Four &names = t.group == 1 ? words.ColourNames : words.NumberNames;
-    t.headings[0] = QCoreApplication::translate("TEinzelstatistikDialog", "Alle");
+    t.headings[0] = Text::tr("Alle");
     for (int k = 1; k < SingleRunTable::Columns; ++k)
         t.headings[k] = WordTables::at(names, k);
     for (int row = 0; row < SingleRunTable::Rows; ++row) {
@@ -40,9 +49,8 @@ SingleRunTable singleRunTable(const RunResult &run, const WordTables &words)
 
 std::array<QString, SingleRunTable::Rows> singleRunRowCaptions()
 {
-    auto t = [](const char *text) { return QCoreApplication::translate("TEinzelstatistikDialog", text); };
-    return {t("Richtige"), t("Mittelwert"), t("Standardabw."), t("Falsche"),
-            t("Mittelwert"), t("Standardabw."), t("Interferenz"), t("Eliminierte")};
+    return {Text::tr("Richtige"), Text::tr("Mittelwert"), Text::tr("Standardabw."), Text::tr("Falsche"),
+            Text::tr("Mittelwert"), Text::tr("Standardabw."), Text::tr("Interferenz"), Text::tr("Eliminierte")};
 }
 
 QList<QLine> SingleRunGeometry::separatorLines()

@@ -4,20 +4,28 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The messages' translation context, written out where lupdate reads it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PrintOutcomeMessage)
+};
+
+} // namespace
+
 void showPrintOutcome(const PrintOutcome &outcome, const QString &printedText, const QString &printedTitle,
                       const QString &failedText)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("PrintOutcomeMessage", text); };
     switch (outcome.status) {
     case PrintOutcome::Printed:
         Meldungsfenster(printedText, printedTitle, false, true, 4);
         break;
     case PrintOutcome::SavedAsPdf:
-        Meldungsfenster(pdfSavedMessage(outcome.pdfPath, outcome.pageCount), tr("Hinweis"), false, true, 6);
+        Meldungsfenster(pdfSavedMessage(outcome.pdfPath, outcome.pageCount), Text::tr("Hinweis"), false, true, 6);
         break;
     case PrintOutcome::Failed:
         // Which entry of the data folder stood in the way, when one did.
-        Meldungsfenster(outcome.error.addedTo(failedText), tr("Fehler"), false, true,
+        Meldungsfenster(outcome.error.addedTo(failedText), Text::tr("Fehler"), false, true,
                         outcome.error.addsToMessages() ? 6 : 4);
         break;
     }

@@ -135,12 +135,14 @@ QString pdfSavedMessage(const QString &path, int pageCount)
 {
     const QString file = QDir::toNativeSeparators(path);
     if (pageCount > 1) {
+        //~ message-box 6 ok pages pdf
         return QCoreApplication::translate("ReportPrinter",
                                            "Es ist kein Drucker eingerichtet. Die %1 Seiten wurden als PDF-Datei "
                                            "gespeichert:\n%2")
             .arg(pageCount)
             .arg(file);
     }
+    //~ message-box 6 ok pdf
     return QCoreApplication::translate("ReportPrinter",
                                        "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1")
         .arg(file);

@@ -2,14 +2,17 @@
 
 #include "gui/users/FolderTree.h"
 #include "gui/users/TTextEingabeDialog.h"
+#include "core/files/FileIdentity.h"
+#include "core/files/FolderBelow.h"
 #include "core/files/UserDirectory.h"
-#include "app/ProgramState.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/WidgetLook.h"
 #include "gui/common/PictureButton.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QListWidget>
 
@@ -87,13 +90,14 @@ QString TBenutzerDialog::newFolderBaseName()
 
 void TBenutzerDialog::FormShow()
 {
-    const ProgramState &state = programState();
-    ShellTree->setRootFolder(state.env.BasisPfad);
-    const QString before = ShellTree->selectedFolder();
-    ShellTree->selectFolder(state.session.DialogFolder);
-    // Selecting the folder that is selected already reports no change; the list is filled anyway.
-    if (ShellTree->selectedFolder() == before)
-        FillUserList();
+    {
+        // The tree is read afresh at every showing; the list is filled once, for the folder
+        // it ends on.
+        const QSignalBlocker quiet(ShellTree);
+        ShellTree->setRootFolder(BasisPfad);
+        ShellTree->selectFolder(DialogFolder);
+    }
+    FillUserList();
 
     setWindowTitle(tr("Benutzer"));
     NL1->setText(tr("Ordner:"));
@@ -107,10 +111,12 @@ void TBenutzerDialog::FormShow()
 
 void TBenutzerDialog::FillUserList()
 {
-    SessionState &session = programState().session;
-    session.DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
+    DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
     BenutzerListbox->clear();
-    const QStringList fileNames = UserDirectory::userFileNames(session.DialogFolder);
+    // A folder that has become a link meanwhile is not read.
+    if (!FolderBelow::check(BasisPfad, DialogFolder).inside)
+        return;
+    const QStringList fileNames = UserDirectory::userFileNames(DialogFolder);
     QStringList names;
     names.reserve(fileNames.size());
     for (const QString &fileName : fileNames)
@@ -129,11 +135,20 @@ void TBenutzerDialog::okbuttonClick()
 {
     const QListWidgetItem *item = BenutzerListbox->currentItem();
     if (!item || !item->isSelected()) {
+        //~ message-box 6 ok
         Meldungsfenster(tr("Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an."),
                         tr("Hinweis"), false, true, 6);
         return;
     }
-    programState().session.DialogFileName = item->data(Qt::UserRole).toString();
+    const QString fileName = item->data(Qt::UserRole).toString();
+    if (!insideDataFolder(DialogFolder, true))
+        return;
+    // A user file that is a link leads to a file elsewhere: it is not opened.
+    if (QFileInfo(DialogFolder + fileName).isSymLink()) {
+        refuse(DialogFolder + fileName);
+        return;
+    }
+    DialogFileName = fileName;
     done(1);
 }
 
@@ -146,9 +161,9 @@ void TBenutzerDialog::NeuUserButtonClick()
 {
     // The user goes into the folder that was selected when the name was asked, even if the
     // tree has moved on meanwhile.
-    const QString folder = programState().session.DialogFolder;
+    const QString folder = DialogFolder;
     TTextEingabeDialog &entry = textEingabeDialog(this);
-    if (entry.exec() != 1)
+    if (entry.exec() != 1 || !insideDataFolder(folder, true))
         return;
     const QString fileName = entry.enteredName() + QStringLiteral(".dat");
     FileError why;
@@ -158,7 +173,7 @@ void TBenutzerDialog::NeuUserButtonClick()
     case UserDirectory::Creation::Created:
         FillUserList();
         // The new user is selected, so that "Öffnen" opens the user just made.
-        if (programState().session.DialogFolder == folder) {
+        if (DialogFolder == folder) {
             for (int row = 0; row < BenutzerListbox->count(); ++row) {
                 if (BenutzerListbox->item(row)->data(Qt::UserRole).toString() == fileName) {
                     BenutzerListbox->setCurrentRow(row);
@@ -169,6 +184,7 @@ void TBenutzerDialog::NeuUserButtonClick()
         return;
     case UserDirectory::Creation::Failed:
         // Which entry of the folder stood in the way, when one did.
+        //~ message-box 6 ok
         Meldungsfenster(why.addedTo(tr("Fehler beim Anlegen des Benutzers.")), tr("Hinweis"), false, true, 6);
         return;
     case UserDirectory::Creation::InUse:
@@ -179,14 +195,18 @@ void TBenutzerDialog::NeuUserButtonClick()
 
 QString TBenutzerDialog::fileInUseText()
 {
+    //~ message-box 6 ok
     return tr("Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts "
               "geändert; bitte versuchen Sie es gleich noch einmal.");
 }
 
 void TBenutzerDialog::BenutzerbuttonClick()
 {
+    if (!insideDataFolder(ShellTree->selectedFolder(), true))
+        return;
     const QString name = UserDirectory::freeFolderName(ShellTree->selectedFolder(), newFolderBaseName());
     if (!ShellTree->createFolder(name))
+        //~ message-box 6 ok
         Meldungsfenster(tr("Fehler beim Anlegen des Ordners."), tr("Hinweis"), false, true, 6);
 }
 
@@ -197,15 +217,21 @@ void TBenutzerDialog::DeleteSelectedUser()
         return;
     // Folder, file and the file's identity are taken together before asking: while the
     // question is open the tree follows the file system and may select another folder.
-    const QString folder = programState().session.DialogFolder;
+    const QString folder = DialogFolder;
     const QString fileName = item->data(Qt::UserRole).toString();
     const QString name = item->text();
     const FileIdentity asked = fileIdentity(folder + fileName);
+    //~ message-box 6 yes-no name
     if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(), true, true, 6) != Yes)
         return;
+    if (!insideDataFolder(folder, true)) {
+        FillUserList();
+        return;
+    }
     FileError why;
     switch (UserDirectory::deleteUser(folder, fileName, asked, &why)) {
     case UserDirectory::Deletion::Gone:
+        //~ message-box 6 ok name folder
         Meldungsfenster(tr("Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden.")
                             .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder))),
                         tr("Hinweis"), false, true, 6);
@@ -223,6 +249,30 @@ void TBenutzerDialog::DeleteSelectedUser()
         break;
     }
     FillUserList();
+}
+
+bool TBenutzerDialog::insideDataFolder(const QString &folder, bool sayWhy)
+{
+    const FolderBelow::Check inside = FolderBelow::check(BasisPfad, folder);
+    // A folder that has simply gone is no refusal: the step itself then fails and says so.
+    if (inside.inside || inside.missing)
+        return true;
+    if (sayWhy)
+        refuse(inside.refused);
+    return false;
+}
+
+void TBenutzerDialog::refuse(const QString &entry)
+{
+    Meldungsfenster(refusedText(entry), tr("Hinweis"), false, true, 6);
+}
+
+QString TBenutzerDialog::refusedText(const QString &entry)
+{
+    //~ message-box 6 ok file
+    return tr("\"%1\" liegt nicht im Datenordner oder ist ein Verweis auf einen anderen Ort. Tavok verwendet es "
+              "nicht; es wurde nichts geändert.")
+        .arg(QDir::toNativeSeparators(entry));
 }
 
 bool TBenutzerDialog::keyPreview(QKeyEvent *event)

@@ -62,14 +62,12 @@ private slots:
     void texts();
 
 private:
-    QTranslator m_exercise;
-    QTranslator m_shell;
+    QTranslator m_english;
 };
 
 void TestRunController::init()
 {
-    QCoreApplication::removeTranslator(&m_exercise);
-    QCoreApplication::removeTranslator(&m_shell);
+    QCoreApplication::removeTranslator(&m_english);
 }
 
 void TestRunController::fullRun_data()
@@ -520,10 +518,8 @@ void TestRunController::texts()
     QFETCH(QStringList, header);
     QFETCH(QString, message);
     if (english) {
-        QVERIFY(m_exercise.load(QStringLiteral(":/i18n/tavok_exercise_en.qm")));
-        QVERIFY(m_shell.load(QStringLiteral(":/i18n/tavok_shell_en.qm")));
-        QCoreApplication::installTranslator(&m_exercise);
-        QCoreApplication::installTranslator(&m_shell);
+        QVERIFY(m_english.load(QStringLiteral(":/i18n/tavok_en.qm")));
+        QCoreApplication::installTranslator(&m_english);
     }
     SeededRandom random(1);
     ScopedRandomSource scope(random);

@@ -1,9 +1,12 @@
 // The instruction screen: the texts of every type in both languages with their line
 // structure, font sizes by screen width, the start hint, keys and the mouse pointer.
 #include "support/DialogDriver.h"
+#include "support/MainScreenDriver.h"
 
 #include "core/pictures/TDaten.h"
 #include "app/ProgramSteps.h"
+#include "app/ProgramState.h"
+#include "core/exercise/JoystickRouting.h"
 #include "core/layout/InstructionScreenLayout.h"
 #include "core/exercise/InstructionTexts.h"
 #include "core/layout/RunScreenLayout.h"
@@ -99,7 +102,7 @@ private slots:
         QFETCH(QString, text);
         LanguageScope scope(language);
         QCOMPARE(instructionText(group, version), text);
-        TBeschreibungDialog screen(group, version, nullptr);
+        TBeschreibungDialog screen(group, version, joystickChosen(), nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
             shown = screen.label1->text();
@@ -145,7 +148,7 @@ private slots:
         QCOMPARE(l.label2, QRect(10, l.backpanel.height() - 70, l.backpanel.width() - 20, 40));
 
         const ProgramEnvironment &env = programState().env;
-        TBeschreibungDialog screen(1, 1, nullptr);
+        TBeschreibungDialog screen(1, 1, joystickChosen(), nullptr);
         QCOMPARE(screen.geometry(), QRect(env.WorkingLeft, env.WorkingTop, env.ScreenWidth, env.ScreenHeight));
         const BitmapList &scheme = daten().SchemeBMPliste;
         QCOMPARE(screen.backpanel->geometry(),
@@ -184,7 +187,7 @@ private slots:
         LanguageScope scope(language);
         programState().env.JoystickPresent = present;
         programState().options.useJoystick = useJoystick;
-        TBeschreibungDialog screen(2, 3, nullptr);
+        TBeschreibungDialog screen(2, 3, joystickChosen(), nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
             shown = screen.label2->text();
@@ -213,7 +216,7 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QFETCH(int, result);
-        TBeschreibungDialog screen(1, 3, nullptr);
+        TBeschreibungDialog screen(1, 3, joystickChosen(), nullptr);
         Qt::CursorShape whileShown = Qt::ArrowCursor;
         bool openBeforeLast = false;
         const int got = runModal(screen, [&] { return screen.exec(); }, [&] {
@@ -235,7 +238,7 @@ private slots:
     // The texts follow the language current when the screen opens, not when it was made.
     void languageAtOpening()
     {
-        TBeschreibungDialog screen(2, 1, nullptr);
+        TBeschreibungDialog screen(2, 1, joystickChosen(), nullptr);
         LanguageScope scope(English);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
@@ -250,7 +253,7 @@ private slots:
     {
         QVERIFY(!TBeschreibungDialog::current());
         {
-            TBeschreibungDialog screen(1, 1, nullptr);
+            TBeschreibungDialog screen(1, 1, joystickChosen(), nullptr);
             QCOMPARE(TBeschreibungDialog::current(), &screen);
         }
         QVERIFY(!TBeschreibungDialog::current());

@@ -2,7 +2,7 @@
 // notice, the captions in both languages, the keys, and what the exercise flow takes from it.
 #include "support/DialogDriver.h"
 
-#include "gui/exercise/ExerciseFlow.h"
+#include "support/MainScreenDriver.h"
 #include "core/exercise/SettingsCorrection.h"
 #include "gui/exercise/TBeschreibungDialog.h"
 #include "gui/exercise/TParameterDialog.h"
@@ -330,7 +330,7 @@ private slots:
     {
         TParameterDialog &d = parameterDialog();
         DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
-        runModal(d, [&] { runExerciseFlow(nullptr, 1); return 0; }, [&] {
+        runModal(d, [&] { runExerciseFromMainScreen(1); return 0; }, [&] {
             QTest::mouseClick(d.VersionRadio3, Qt::LeftButton, {}, QPoint(8, 10));
             QTest::mouseClick(d.PosRadio2, Qt::LeftButton, {}, QPoint(8, 10));
             QTest::mouseClick(d.AntRadio2, Qt::LeftButton, {}, QPoint(8, 10));
@@ -346,7 +346,7 @@ private slots:
 
         DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
         bool version3 = false, random = false, acoustic = false;
-        runModal(d, [&] { runExerciseFlow(nullptr, 2); return 0; }, [&] {
+        runModal(d, [&] { runExerciseFromMainScreen(2); return 0; }, [&] {
             version3 = d.VersionRadio3->isChecked();
             random = d.PosRadio2->isChecked();
             acoustic = d.AntRadio2->isChecked();
@@ -366,7 +366,7 @@ private slots:
         before.version = 2;
         before.trialCount = 40;
         programState().session.runSettings = before;
-        runModal(d, [&] { runExerciseFlow(nullptr, 2); return 0; }, [&] {
+        runModal(d, [&] { runExerciseFromMainScreen(2); return 0; }, [&] {
             QTest::mouseClick(d.VersionRadio4, Qt::LeftButton, {}, QPoint(8, 10));
             typeInto(d.ZeitSpin, QStringLiteral("300"));
             typeInto(d.Durchspin, QStringLiteral("999"));

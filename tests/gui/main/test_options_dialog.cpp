@@ -1,7 +1,7 @@
 // The options dialog and the steps of the main screen's Einstellungenbutton.
 #include "support/DialogDriver.h"
 
-#include "gui/main/OptionsSteps.h"
+#include "support/MainScreenDriver.h"
 #include "gui/main/TOptionenDialog.h"
 #include "gui/common/DialogAnswers.h"
 #include "core/layout/FrameLayout.h"
@@ -101,7 +101,7 @@ private slots:
         state.env.JoystickPresent = false;
         TOptionenDialog &d = optionenDialog();
         QImage shot;
-        const int got = runModal(d, [] { return runOptionsDialog(nullptr); }, [&] {
+        const int got = runModal(d, [] { return runOptionsFromMainScreen(); }, [&] {
             shot = d.grab().toImage();
             end(d, Ending::Escape);
         });
@@ -166,7 +166,7 @@ private slots:
         d.Joycheck->setEnabled(true); // the dialog is shared between the rows
 
         bool ticked = !shownTicked, enabled = !joystickPresent;
-        const int got = runModal(d, [&] { return runOptionsDialog(nullptr); }, [&] {
+        const int got = runModal(d, [&] { return runOptionsFromMainScreen(); }, [&] {
             ticked = d.Joycheck->isChecked();
             enabled = d.Joycheck->isEnabled();
             if (toggle)
@@ -220,7 +220,7 @@ private slots:
             if (toggle && d.Joycheck->isEnabled())
                 d.Joycheck->toggle();
         });
-        QCOMPARE(runOptionsDialog(nullptr), answer);
+        QCOMPARE(runOptionsFromMainScreen(), answer);
         QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("TOptionenDialog")});
         QVERIFY(!DialogAnswers::pending());
         QVERIFY(!optionenDialog().isVisible());
@@ -237,7 +237,7 @@ private slots:
         programState().env.JoystickPresent = true;
         TOptionenDialog &d = optionenDialog();
         d.Joycheck->setEnabled(true);
-        const int got = runModal(d, [&] { return runOptionsDialog(nullptr); }, [&] {
+        const int got = runModal(d, [&] { return runOptionsFromMainScreen(); }, [&] {
             d.Joycheck->setFocus();
             QTest::keyClick(d.windowHandle(), Qt::Key_Space);
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);

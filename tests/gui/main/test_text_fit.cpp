@@ -10,6 +10,8 @@
 
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
+#include "app/UserHistory.h"
+#include "core/exercise/JoystickRouting.h"
 #include "core/exercise/RunSettings.h"
 #include "core/exercise/SettingsCorrection.h"
 #include "core/files/SummaryLineModel.h"
@@ -37,14 +39,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -54,6 +59,20 @@ namespace {
 
 const QString LongUserName = QStringLiteral("Anna-Lena Schönberger-Maier");
 const QString FolderName = QStringLiteral("Gruppe Donnerstag");
+
+// What the main screen's flows hand the statistics windows.
+StatisticsContext statisticsContext()
+{
+    const ProgramState &state = programState();
+    return {state.session.UserFileName, state.env.words, state.env.BasisPfad};
+}
+
+std::shared_ptr<UserHistory> userHistory()
+{
+    const SessionState &session = programState().session;
+    return std::make_shared<UserHistory>(session.UserFolder + session.UserFileName, session.UserFileName,
+                                         session.lastRun);
+}
 
 // 200 trials: answers late and early, right and wrong, so that every figure has its most digits.
 QList<Trial> fullRun()
@@ -115,6 +134,80 @@ int reportedOf(QWidget &window, int expected)
     return int(problems.size());
 }
 
+// A message the sources mark for the message box, read from the .ts.
+struct BoxMessage {
+    QString context;
+    QString text;
+    QString english;
+    QStringList arguments;
+    bool yesNo = false;
+    int lineCount = 0;
+};
+
+QList<BoxMessage> messageBoxTexts()
+{
+    QFile file(QStringLiteral(TAVOK_TS_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<BoxMessage> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    BoxMessage m;
+    QString mark;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("message")) {
+                m = BoxMessage();
+                mark.clear();
+            } else if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                m.text = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                m.english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (xml.name() == QLatin1String("extra-message-box")) {
+                mark = xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && !mark.isEmpty()) {
+            // "<lines> <ok|yes-no> [argument kinds]"
+            const QStringList words = mark.split(u' ', Qt::SkipEmptyParts);
+            m.context = context;
+            m.lineCount = words.value(0).toInt();
+            m.yesNo = words.value(1) == QLatin1String("yes-no");
+            m.arguments = words.mid(2);
+            messages << m;
+        }
+    }
+    return messages;
+}
+
+// The longest value of an argument of a message, by its kind.
+QString longestArgument(const QString &kind)
+{
+    const QString folder = QStringLiteral("/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag");
+    if (kind == QLatin1String("name"))
+        return LongUserName;
+    if (kind == QLatin1String("folder"))
+        return folder;
+    if (kind == QLatin1String("file"))
+        return folder + u'/' + LongUserName + QStringLiteral(".dat");
+    if (kind == QLatin1String("pdf"))
+        return QStringLiteral("/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Tavok_Statistik_2026-12-15_14-07.pdf");
+    if (kind == QLatin1String("pages"))
+        return QStringLiteral("1000");
+    // A run named in a question: its date, time, the longest type and a long count.
+    if (kind == QLatin1String("date"))
+        return QStringLiteral("15.12.2026");
+    if (kind == QLatin1String("time"))
+        return QStringLiteral("17.30");
+    if (kind == QLatin1String("type"))
+        return QStringLiteral("Anzahl/Zahl - Version 4");
+    if (kind == QLatin1String("count"))
+        return QStringLiteral("200");
+    return QString();
+}
+
 // A window shown for the check, closed again afterwards.
 struct Shown {
     QWidget *window = nullptr;
@@ -155,12 +248,13 @@ private:
         } else if (name == QLatin1String("TParameterDialog")) {
             s.window = &parameterDialog();
         } else if (name == QLatin1String("TBeschreibungDialog")) {
-            s.owned = std::make_unique<TBeschreibungDialog>(1 + variant / 4, 1 + variant % 4, nullptr);
+            s.owned = std::make_unique<TBeschreibungDialog>(
+                1 + variant / 4, 1 + variant % 4, joystickUsable(state.env.JoystickPresent, state.options.useJoystick), nullptr);
         } else if (name == QLatin1String("TDurchgangDialog")) {
             RunSettings settings;
             settings.group = 1 + variant % 2;
             settings.trialCount = MaximumTrialCount;
-            auto screen = std::make_unique<TDurchgangDialog>(settings, nullptr);
+            auto screen = std::make_unique<TDurchgangDialog>(settings, state.env.words, nullptr);
             screen->setTypeLabel(WordTables::at(state.env.words.AttributeNames, 4));
             // The longest reaction time and count the run screen writes during a run.
             screen->findChild<QLabel *>(QStringLiteral("Zeitlabel"))->setText(QString::number(MaximumTimeLimitMs));
@@ -168,17 +262,23 @@ private:
             s.owned = std::move(screen);
         } else if (name == QLatin1String("TEinzelstatistikDialog")) {
             state.session.lastRun = lastRunOfGroup(1 + variant % 2);
+            einzelstatistikDialog().hand(state.session.lastRun, statisticsContext());
             s.window = &einzelstatistikDialog();
         } else if (name == QLatin1String("TGesamtstatistikDialog")) {
             TGesamtstatistikDialog &d = gesamtstatistikDialog();
+            d.hand(userHistory(), statisticsContext(), {});
             d.fillList(false);
-            d.runCountAtOpen = state.session.runCount;
+            d.history()->runCountAtOpen = d.history()->runCount;
             s.window = &d;
         } else if (name == QLatin1String("TFilterDialog")) {
-            state.session.todayOnly = false;
+            static UserHistory history;
+            history = *userHistory();
+            history.runCount = history.runCountAtOpen;
+            filterDialog().hand(history, statisticsContext());
             s.window = &filterDialog();
         } else if (name == QLatin1String("TBenutzerDialog")) {
-            state.session.DialogFolder = basisPfad() + FolderName + u'/';
+            benutzerDialog().BasisPfad = basisPfad();
+            benutzerDialog().DialogFolder = basisPfad() + FolderName + u'/';
             s.window = &benutzerDialog();
         } else if (name == QLatin1String("TTextEingabeDialog")) {
             s.window = &textEingabeDialog();
@@ -360,75 +460,37 @@ private slots:
         QVERIFY2(allFit(problems), qPrintable(QStringLiteral("%1 texts do not fit").arg(problems.size())));
     }
 
-    // The longest message of each room the message box gives its text.
+    // Every message the sources mark for the message box ("//~ message-box <lines> <ok|yes-no>
+    // [argument kinds]" before its text), as lupdate wrote it into the .ts: the room the box gives
+    // it, its buttons, and the longest value of each argument.
     void messages_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("yesNo");
         QTest::addColumn<int>("lineCount");
-        for (int language : {int(German), int(English)}) {
-            const char *l = language == German ? "de" : "en";
-            QTest::addRow("no user yet, choose one %s", l)
-                << language << "ExerciseFlowController"
-                << "Es ist noch kein Benutzer angemeldet. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, "
-                   "damit die Daten gespeichert werden können?"
-                << "" << true << 8;
-            QTest::addRow("choose a user %s", l)
-                << language << "TBenutzerDialog"
-                << "Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an." << "" << false
-                << 6;
-            QTest::addRow("delete the user %s", l) << language << "TBenutzerDialog"
-                                                   << "Soll der Benutzer %1 wirklich gelöscht werden?" << LongUserName
-                                                   << true << 6;
-            QTest::addRow("file opened %s", l) << language << "ExerciseFlowController"
-                                               << "Die Datei \"%1\" wurde geöffnet." << LongUserName << false << 6;
-            QTest::addRow("no statistics yet %s", l)
-                << language << "GesamtstatistikbuttonClick"
-                << "Es liegen noch keine Statistiken für den angemeldeten Benutzer vor." << "" << false << 4;
-            QTest::addRow("too few trials %s", l)
-                << language << "RunController"
-                << "Eine statistische Auswertung erfolgt erst, wenn mindestens 8 Durchgänge durchlaufen wurden." << ""
-                << false << 4;
-            QTest::addRow("no run yet %s", l) << language << "ExerciseFlowController"
-                                              << "Der aktuelle Benutzer hat noch keinen Durchgang absolviert." << ""
-                                              << false << 4;
-            QTest::addRow("saved as PDF %s", l)
-                << language << "ReportPrinter"
-                << "Es ist kein Drucker eingerichtet. Die Seite wurde als PDF-Datei gespeichert:\n%1"
-                << "/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Tavok_Statistik_2026-12-15_14-07.pdf" << false << 6;
-            QTest::addRow("print file %s", l) << language << "TGesamtstatistikDialog"
-                                              << "Die Druckdatenbank kann nicht generiert werden!" << "" << false << 4;
-            QTest::addRow("print file busy %s", l)
-                << language << "TGesamtstatistikDialog"
-                << "Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen Sie es "
-                   "gleich noch einmal."
-                << "" << false << 4;
-            QTest::addRow("file cannot be read %s", l)
-                << language << "TGesamtstatistikDialog" << "Die Datei \"%1\" kann nicht gelesen werden."
-                << "/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag/" + LongUserName + ".dat" << false
-                << 6;
-            QTest::addRow("user no longer there %s", l)
-                << language << "TBenutzerDialog" << "Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden."
-                << LongUserName + "|/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Gruppe Dienstag" << false << 6;
-            QTest::addRow("user file in use %s", l)
-                << language << "TBenutzerDialog"
-                << "Die Benutzerdatei wird gerade an einem anderen Arbeitsplatz geschrieben. Es wurde nichts "
-                   "geändert; bitte versuchen Sie es gleich noch einmal."
-                << "" << false << 6;
-            QTest::addRow("run not saved, file in use %s", l)
-                << language << "ExerciseFlowController"
-                << "Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen "
-                   "Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut."
-                << "" << false << 6;
-            QTest::addRow("unsaved run, save it %s", l)
-                << language << "ExerciseFlowController"
-                << "Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei \"%1\" gespeichert "
-                   "werden?"
-                << LongUserName << true << 6;
+        const QList<BoxMessage> boxMessages = messageBoxTexts();
+        QVERIFY2(!boxMessages.isEmpty(), "no message marked for the message box in " TAVOK_TS_FILE);
+        for (const BoxMessage &m : boxMessages) {
+            for (int language : {int(German), int(English)}) {
+                const char *l = language == German ? "de" : "en";
+                QTest::addRow("%s: %s %s", qPrintable(m.context), qPrintable(m.text.left(40)), l)
+                    << language << m.context << m.text << m.english << m.arguments << m.yesNo << m.lineCount;
+            }
         }
+    }
+
+    // Each room the message box offers is tried with some message: the marks have not been lost.
+    void messageRooms()
+    {
+        QSet<QString> rooms;
+        for (const BoxMessage &m : messageBoxTexts())
+            rooms << QStringLiteral("%1 %2").arg(m.lineCount).arg(m.yesNo ? "yes-no" : "ok");
+        for (const char *room : {"4 ok", "4 yes-no", "6 ok", "6 yes-no", "8 yes-no"})
+            QVERIFY2(rooms.contains(QLatin1String(room)), room);
     }
 
     void messages()
@@ -436,18 +498,20 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, context);
         QFETCH(QString, text);
-        QFETCH(QString, argument);
+        QFETCH(QString, english);
+        QFETCH(QStringList, arguments);
         QFETCH(bool, yesNo);
         QFETCH(int, lineCount);
         const LanguageScope scope(language);
         prepare(language, 1024);
         QString message = QCoreApplication::translate(context.toLatin1().constData(), text.toUtf8().constData());
+        // The program shows the English the .ts holds.
         if (language == English)
-            QVERIFY2(message != text, qPrintable(QStringLiteral("no English text for: ") + text));
-        // Several arguments stand apart by '|'.
-        if (!argument.isEmpty()) {
-            for (const QString &part : argument.split(QLatin1Char('|')))
-                message = message.arg(part);
+            QCOMPARE(message, english);
+        for (const QString &kind : arguments) {
+            const QString value = longestArgument(kind);
+            QVERIFY2(!value.isEmpty(), qPrintable(QStringLiteral("no value for the argument kind ") + kind));
+            message = message.arg(value);
         }
 
         fitsTheMessageBox(message, yesNo, lineCount);

@@ -58,12 +58,19 @@ struct Shown {
     QColor headingBackground;
 };
 
+// The dialog on the program's last run, as the main screen's flows hand it over.
+int showLastRun(TEinzelstatistikDialog &d)
+{
+    const ProgramState &state = programState();
+    return d.showRun(state.session.lastRun, {state.session.UserFileName, state.env.words, state.env.BasisPfad});
+}
+
 // Opens the dialog, reads what it shows, then runs `input` on it (Escape when none).
 Shown openAndRead(const std::function<void(TEinzelstatistikDialog &)> &input = {})
 {
     TEinzelstatistikDialog &d = einzelstatistikDialog();
     Shown s;
-    runModal(d, [&] { return d.exec(); }, [&] {
+    runModal(d, [&] { return showLastRun(d); }, [&] {
         s.title = d.windowTitle();
         for (QLabel *l : d.Color)
             s.headings << l->text();
@@ -227,7 +234,7 @@ private slots:
         MeldungsfensterAnswers::setNext({2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool openAfter = false;
-        const int got = runModal(d, [&] { return d.exec(); }, [&] {
+        const int got = runModal(d, [&] { return showLastRun(d); }, [&] {
             if (action == QLatin1String("Enter"))
                 QTest::keyClick(d.windowHandle(), Qt::Key_Return);
             else if (action == QLatin1String("Escape"))
@@ -278,7 +285,7 @@ private slots:
         Shown s;
         bool openAfter = false;
         TEinzelstatistikDialog &d = einzelstatistikDialog();
-        runModal(d, [&] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showLastRun(d); }, [&] {
             s = Shown{};
             for (QLabel *l : d.Color)
                 s.headings << l->text();
@@ -355,7 +362,7 @@ private slots:
         MeldungsfensterAnswers::setNext({6, 2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool openAfter = false;
-        runModal(d, [&] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showLastRun(d); }, [&] {
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
             openAfter = d.isVisible();
             d.done(2);
@@ -452,7 +459,7 @@ private slots:
         programState().session.lastRun = sampleRun(QStringLiteral("T-131"), QString());
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool explained = false;
-        runModal(d, [&] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showLastRun(d); }, [&] {
             TStatInfoDialog &info = statInfoDialog();
             QTimer::singleShot(0, &info, [&] {
                 QTRY_VERIFY(info.isVisible());
