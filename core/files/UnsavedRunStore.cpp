@@ -39,10 +39,16 @@ constexpr qint64 LargestFile = 1 << 20;
 
 QString newFileName()
 {
-    // The time first, so that the names sort in the order the runs were kept.
+    // The time first, so that the names sort in the order the runs were kept; two runs kept
+    // within one millisecond get times a millisecond apart, or their random parts would decide.
+    static QDateTime last;
+    QDateTime now = QDateTime::currentDateTime();
+    if (last.isValid() && now <= last)
+        now = last.addMSecs(1);
+    last = now;
     return Prefix
            + QStringLiteral("%1-%2-%3")
-                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                 .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'))
            + Suffix;
