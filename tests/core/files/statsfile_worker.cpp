@@ -113,7 +113,7 @@ int append(const QString &path, int writer, int count, bool big)
             if (result == AppendResult::Appended)
                 break;
             if (result != AppendResult::FileInUse) {
-                say("fail " + QByteArray::number(writer) + ' ' + QByteArray::number(i) +  '
+                say("fail " + QByteArray::number(writer) + ' ' + QByteArray::number(i) + ' '
                     + QByteArray::number(int(result)) + ' ' + why.text().toUtf8());
                 return 1;
             }
