@@ -71,7 +71,9 @@ RunBlocksRead ReadRunBlocks(int blockNumber, bool todayFilter, const QString &pa
                             const QString &today, const RunResult &previous)
 {
     const WaitCursor waitCursor;
-    return readRunBlocksFile(path, blockNumber, todayFilter, today, programState().env.words, list, previous);
+    const RunBlocksQuery query
+        = blockNumber > 0 ? RunBlocksQuery::block(blockNumber, today) : RunBlocksQuery::list(todayFilter, today);
+    return readRunBlocksFile(path, query, programState().env.words, list, previous);
 }
 
 QString RunTypeText(const RunResult &run)

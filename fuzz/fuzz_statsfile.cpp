@@ -28,7 +28,9 @@ RunBlocksRead readAll(const QByteArray &bytes, int blockNumber, bool todayFilter
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return readRunBlocks(buffer, blockNumber, todayFilter, Today, words(), list);
+    return readRunBlocks(buffer,
+                         blockNumber > 0 ? RunBlocksQuery::block(blockNumber, Today) : RunBlocksQuery::list(todayFilter, Today),
+                         words(), list);
 }
 
 QByteArray comparable(const QString &value)

@@ -55,13 +55,13 @@ int main(int argc, char *argv[])
         StringListSink list;
         int runCount = 0;
         listMs[i] = bestOf(repeats, [&] {
-            runCount = readRunBlocksFile(path, 0, false, QString(), words, &list).runCount;
+            runCount = readRunBlocksFile(path, RunBlocksQuery::list(), words, &list).runCount;
         });
         if (list.lines.size() != sizes[i] || runCount != sizes[i]) {
             std::fprintf(stderr, "bench_statsfile: read %lld lines of %d runs\n", qlonglong(list.lines.size()), sizes[i]);
             return 1;
         }
-        blockMs[i] = bestOf(repeats, [&] { readRunBlocksFile(path, sizes[i], false, QString(), words, nullptr); });
+        blockMs[i] = bestOf(repeats, [&] { readRunBlocksFile(path, RunBlocksQuery::block(sizes[i]), words, nullptr); });
         std::printf("%8d %10.1f %8lld %12.2f %12.2f %14.2f\n", sizes[i], double(QFileInfo(path).size()) / 1e6,
                     qlonglong(list.lines.size()), listMs[i], blockMs[i], listMs[i] * 1000.0 / sizes[i]);
     }
@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
         }
         file.close();
         StringListSink list;
-        lineMs[i] = bestOf(3, [&] { readRunBlocksFile(path, 0, false, QString(), words, &list); });
+        lineMs[i] = bestOf(3, [&] { readRunBlocksFile(path, RunBlocksQuery::list(), words, &list); });
         if (list.lines.size() != 3) {
             std::fprintf(stderr, "bench_statsfile: %lld lines before the long line\n", qlonglong(list.lines.size()));
             return 1;
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
         if (file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30)) {
             file.close();
             StringListSink list;
-            const double ms = bestOf(2, [&] { readRunBlocksFile(path, 0, false, QString(), words, &list); });
+            const double ms = bestOf(2, [&] { readRunBlocksFile(path, RunBlocksQuery::list(), words, &list); });
             std::printf("sparse file of 1 GiB of NUL bytes: %.0f ms\n", ms);
         }
         QFile::remove(path);

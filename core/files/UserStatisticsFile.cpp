@@ -531,12 +531,13 @@ RunBlockReader::Item RunBlockReader::leaveOutUnfinished()
     return Item::End;
 }
 
-RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
-                            const WordTables &words, SummaryLineSink *list, const RunResult &previous)
+RunBlocksRead readRunBlocks(QIODevice &device, const RunBlocksQuery &query, const WordTables &words,
+                            SummaryLineSink *list, const RunResult &previous)
 {
     RunBlocksRead read{RunFileStatus::Read, previous};
     RunResult &run = read.lastRun;
-    const bool listMode = blockNumber <= 0;
+    const bool listMode = query.listMode();
+    const bool todayFilter = query.todayOnly;
     SummaryLineSink *sink = listMode ? list : nullptr;
 
     if (sink)
@@ -554,11 +555,11 @@ RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter
                 if (isMarkerKey(run.prtkey)) {
                     if (!todayFilter)
                         sink->addLine(placeholderLine(run.prtkey));
-                } else if (!todayFilter || run.svdate == today) {
+                } else if (!todayFilter || run.svdate == query.today) {
                     sink->addLine(reader.dataError() ? dataErrorLine() : summaryLine(read.runCount, run, words));
                 }
             }
-            if (!listMode && read.runCount == blockNumber)
+            if (!listMode && read.runCount == query.blockNumber)
                 break;
         } else if (sink && !todayFilter) {
             sink->addLine(placeholderLine(run.prtkey));
@@ -574,10 +575,10 @@ RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter
     return read;
 }
 
-RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter, const QString &today,
-                                const WordTables &words, SummaryLineSink *list, const RunResult &previous)
+RunBlocksRead readRunBlocksFile(const QString &path, const RunBlocksQuery &query, const WordTables &words,
+                                SummaryLineSink *list, const RunResult &previous)
 {
-    if (blockNumber <= 0 && list)
+    if (query.listMode() && list)
         list->clear();
     SafeFile opened = SafeFile::openExisting(path, SafeFile::Access::Read);
     if (!opened.isOpen()) {
@@ -588,8 +589,10 @@ RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool today
     QFile file;
     if (!file.open(opened.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return RunBlocksRead{RunFileStatus::Unreadable, previous, 0, false, FileError{FileError::Failed, path, EIO}};
-    RunBlocksRead read = readRunBlocks(file, blockNumber, todayFilter, today.isEmpty() ? todayText() : today, words,
-                                       list, previous);
+    RunBlocksQuery dated = query;
+    if (dated.today.isEmpty())
+        dated.today = todayText();
+    RunBlocksRead read = readRunBlocks(file, dated, words, list, previous);
     if (read.status == RunFileStatus::Unreadable)
         read.error = FileError{FileError::Failed, path, EIO};
     return read;

@@ -151,21 +151,40 @@ struct RunBlocksRead {
     FileError error = {};   // Missing, Unreadable: the entry and why
 };
 
-// Reads a statistics file from the start of device. blockNumber 0 is list mode: the list is
-// cleared and gets one line per block (with todayFilter only the blocks whose svdate is today,
-// and no placeholder lines). blockNumber n > 0 is block mode: reading stops after block n and
-// the list is left alone (it may be null). today is the date as "dd.mm.yyyy". Run types are
-// named with words. previous is the run known before the pass: lines outside blocks before
-// the first block get the placeholder for its key, and it is lastRun when no block is read.
+// What one pass over a statistics file reads: the list of its runs, or the runs up to one.
+struct RunBlocksQuery {
+    enum class Mode {
+        List,  // every run, one line each in the list
+        Block, // up to run blockNumber (from 1); the list is left alone
+    };
+    Mode mode = Mode::List;
+    int blockNumber = 0;    // Block: the run asked for
+    bool todayOnly = false; // List: only the runs saved today, and no placeholder lines
+    QString today;          // the date as "dd.mm.yyyy"; for a file, empty means the current date
+
+    static RunBlocksQuery list(bool todayOnly = false, const QString &today = {})
+    {
+        return {Mode::List, 0, todayOnly, today};
+    }
+    static RunBlocksQuery block(int number, const QString &today = {}) { return {Mode::Block, number, false, today}; }
+    // A block number below 1 asks for no single run: the pass reads to the end as a list.
+    bool listMode() const { return mode == Mode::List || blockNumber <= 0; }
+};
+
+// Reads a statistics file from the start of device. In list mode the list is cleared and gets
+// one line per block (with todayOnly only the blocks whose svdate is today). In block mode
+// reading stops after the block asked for and the list is left alone (it may be null). Run
+// types are named with words. previous is the run known before the pass: lines outside blocks
+// before the first block get the placeholder for its key, and it is lastRun when no block is read.
 // A block at the end of the file without its end line is not read: it is still being written.
 // When reading the device fails part way, the pass counts as not done: status Unreadable, the
 // list empty, no blocks, lastRun the previous run.
-RunBlocksRead readRunBlocks(QIODevice &device, int blockNumber, bool todayFilter, const QString &today,
-                            const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});
+RunBlocksRead readRunBlocks(QIODevice &device, const RunBlocksQuery &query, const WordTables &words,
+                            SummaryLineSink *list, const RunResult &previous = {});
 
 // The same on the file at path. In list mode the list is cleared first, whatever the file, so
 // it never keeps the lines of an earlier file. A file that is missing or cannot be read gives
 // its status, no blocks and the previous run. An empty today means the current date. A link,
 // a folder, a FIFO or a device of that name is not read (Unreadable, and error says why).
-RunBlocksRead readRunBlocksFile(const QString &path, int blockNumber, bool todayFilter, const QString &today,
-                                const WordTables &words, SummaryLineSink *list, const RunResult &previous = {});
+RunBlocksRead readRunBlocksFile(const QString &path, const RunBlocksQuery &query, const WordTables &words,
+                                SummaryLineSink *list, const RunResult &previous = {});

@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     QByteArray out = args.command == StatsArguments::Command::Summary ? summaryCsvHeader() : QByteArray();
     for (const QString &path : args.files) {
         StringListSink list;
-        if (readRunBlocksFile(path, 0, args.today, QString(), words, &list).status != RunFileStatus::Read) {
+        if (readRunBlocksFile(path, RunBlocksQuery::list(args.today), words, &list).status != RunFileStatus::Read) {
             printError(QStringLiteral("%1: cannot be read").arg(path));
             return ExitUsage;
         }

@@ -129,7 +129,7 @@ QList<QByteArray> readOnce(const QString &path, const WordTables &words, int *bl
 {
     QList<QByteArray> errors;
     StringListSink list;
-    const RunBlocksRead read = readRunBlocksFile(path, 0, false, QStringLiteral("01.01.2026"), words, &list);
+    const RunBlocksRead read = readRunBlocksFile(path, RunBlocksQuery::list(false, QStringLiteral("01.01.2026")), words, &list);
     if (read.status != RunFileStatus::Read) {
         errors.append("error the file cannot be read");
         return errors;

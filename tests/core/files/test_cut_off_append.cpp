@@ -78,7 +78,7 @@ void cutOffAppend(const QString &path, qint64 allowed)
 int blocksRead(const QString &path)
 {
     StringListSink list;
-    const RunBlocksRead read = readRunBlocksFile(path, 0, false, QStringLiteral("01.01.2026"), makeWordTables(), &list);
+    const RunBlocksRead read = readRunBlocksFile(path, RunBlocksQuery::list(false, QStringLiteral("01.01.2026")), makeWordTables(), &list);
     return read.status == RunFileStatus::Read ? read.runCount : -1;
 }
 

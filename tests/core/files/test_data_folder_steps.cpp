@@ -195,8 +195,10 @@ Outcome run(Step step, Practice &p)
     case Step::OpenUser:
     case Step::ReadList: {
         StringListSink list;
-        const RunBlocksRead read = readRunBlocksFile(p.anna, step == Step::OpenUser ? 1 : 0, false,
-                                                     QStringLiteral("02.01.2026"), makeWordTables(), &list);
+        const RunBlocksRead read = readRunBlocksFile(
+            p.anna, step == Step::OpenUser ? RunBlocksQuery::block(1, QStringLiteral("02.01.2026"))
+                                           : RunBlocksQuery::list(false, QStringLiteral("02.01.2026")),
+            makeWordTables(), &list);
         out.refused = read.status != RunFileStatus::Read;
         out.error = read.error;
         break;

@@ -376,7 +376,7 @@ private slots:
         previous.prtkey = QStringLiteral("T-999");
         StringListSink list;
         list.lines = {QStringLiteral("left over from before")};
-        const RunBlocksRead read = readRunBlocks(device, 0, false, Today, makeWordTables(), &list, previous);
+        const RunBlocksRead read = readRunBlocks(device, RunBlocksQuery::list(false, Today), makeWordTables(), &list, previous);
         QCOMPARE(read.status, RunFileStatus::Unreadable);
         QCOMPARE(list.lines, QStringList());
         QCOMPARE(read.runCount, 0);
@@ -385,7 +385,7 @@ private slots:
         // Block mode stops at its block: only a failure before it counts.
         PieceDevice blockDevice(content, content.size(), failAt);
         QVERIFY(blockDevice.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-        const RunBlocksRead block = readRunBlocks(blockDevice, 3, false, Today, makeWordTables(), nullptr, previous);
+        const RunBlocksRead block = readRunBlocks(blockDevice, RunBlocksQuery::block(3, Today), makeWordTables(), nullptr, previous);
         QCOMPARE(block.status, failAt < content.size() ? RunFileStatus::Unreadable : RunFileStatus::Read);
         QCOMPARE(block.lastRun.prtkey, failAt < content.size() ? previous.prtkey : QStringLiteral("T-121"));
     }
@@ -414,13 +414,13 @@ private slots:
         whole.setData(original);
         QVERIFY(whole.open(QIODevice::ReadOnly));
         StringListSink expected;
-        readRunBlocks(whole, 0, false, Today, makeWordTables(), &expected);
+        readRunBlocks(whole, RunBlocksQuery::list(false, Today), makeWordTables(), &expected);
         QCOMPARE(expected.lines.size(), 8);
 
         PieceDevice pieces(QByteArray(original).replace("\r\n", lineEnd), step);
         QVERIFY(pieces.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         StringListSink list;
-        const RunBlocksRead read = readRunBlocks(pieces, 0, false, Today, makeWordTables(), &list);
+        const RunBlocksRead read = readRunBlocks(pieces, RunBlocksQuery::list(false, Today), makeWordTables(), &list);
         QCOMPARE(read.status, RunFileStatus::Read);
         QCOMPARE(list.lines, expected.lines);
     }
@@ -483,7 +483,8 @@ private slots:
 
         StringListSink list;
         const RunBlocksRead read =
-            readRunBlocksFile(writeFile(content), blockNumber, false, Today, makeWordTables(), &list, previous);
+            readRunBlocksFile(writeFile(content), RunBlocksQuery{RunBlocksQuery::Mode::Block, blockNumber, false, Today},
+                              makeWordTables(), &list, previous);
         QCOMPARE(read.status, RunFileStatus::Read);
         QCOMPARE(read.runCount, runCount);
         QCOMPARE(read.dataError, dataError);
@@ -491,7 +492,7 @@ private slots:
             QCOMPARE(read.lastRun.prtkey, lastKey);
         QCOMPARE(kept().lastRun, stateBefore);
         QCOMPARE(kept().runCount, -1);
-        QCOMPARE(readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), 0, false, Today, makeWordTables(),
+        QCOMPARE(readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), RunBlocksQuery::list(false, Today), makeWordTables(),
                                    &list, previous)
                      .status,
                  RunFileStatus::Missing);
