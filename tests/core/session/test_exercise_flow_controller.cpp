@@ -2,7 +2,6 @@
 // main buttons come back, when a run is appended to the user's file and when it is not.
 #include "core/session/ExerciseFlowController.h"
 #include "core/files/FileLock.h"
-#include "app/ProgramState.h"
 #include "core/files/Language.h"
 
 #include <QDir>
@@ -126,7 +125,8 @@ class TestExerciseFlowController : public QObject {
 
     QTemporaryDir m_dir;
     WordTables m_words;
-    SessionState &session() { return programState().session; }
+    SessionState m_session;
+    SessionState &session() { return m_session; }
 
     // A fresh session; with User::Open the user Anna (an empty file) is open, with
     // User::Missing a user whose file has gone.
