@@ -4,6 +4,7 @@
 // check box, radio button, edit, combo box item, column header, list cell and frame title fits
 // its box in the face it is drawn in. The program's design names its faces as "Arial", "Tahoma"
 // and "MS Sans Serif"; they are drawn in the faces start-up puts in their place.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
 #include "support/TextFit.h"
 #include "support/test_statsfile_helpers.h"
@@ -270,13 +271,13 @@ private:
         if (name == QLatin1String("TFilterDialog")) {
             // Each exercise group in turn: the version list holds that group's names.
             auto &chart = static_cast<TFilterDialog &>(*window);
-            chart.TypCombo->setCurrentIndex(1 + variant % 2);
+            control<QComboBox>(&chart, "TypCombo")->setCurrentIndex(1 + variant % 2);
             chart.TypComboChange();
             chart.AnzeigenButtonClick();
         } else if (name == QLatin1String("TBenutzerDialog")) {
             auto &users = static_cast<TBenutzerDialog &>(*window);
-            QTRY_COMPARE(users.BenutzerListbox->count(), 2);
-            users.ShellTree->expandAll();
+            QTRY_COMPARE(control<QListWidget>(&users, "BenutzerListbox")->count(), 2);
+            control<FolderTree>(&users, "ShellTree")->expandAll();
         } else if (name == QLatin1String("TTextEingabeDialog")) {
             window->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->setText(LongUserName);
         }
