@@ -1,5 +1,6 @@
 // The user selection dialog and its name entry on real folders in a temporary folder:
 // listing, creating, deleting and opening users, new folders, and the captions.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
 
 #include "gui/users/FolderTree.h"
@@ -33,6 +34,12 @@ void touch(const QString &path)
         qFatal("cannot create %s", qPrintable(path));
 }
 
+// The dialog's list of users.
+QListWidget *userList(const QWidget &dialog)
+{
+    return control<QListWidget>(&dialog, "BenutzerListbox");
+}
+
 QStringList listed(const QListWidget *list)
 {
     QStringList names;
@@ -59,7 +66,7 @@ void answerNameEntry(const QString &typed)
     DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), typed.trimmed().isEmpty() ? 2 : 1,
                            [typed](QDialog &dialog) {
                                auto &entry = static_cast<TTextEingabeDialog &>(dialog);
-                               entry.NameEdit->setText(typed);
+                               control<QLineEdit>(&entry, "NameEdit")->setText(typed);
                                entry.okbuttonClick();
                            });
 }
@@ -134,10 +141,10 @@ private slots:
         QString current, folder;
         QString selectedTree;
         const int result = showDialog([&](TBenutzerDialog &d) {
-            seen = listed(d.BenutzerListbox);
-            current = d.BenutzerListbox->currentItem() ? d.BenutzerListbox->currentItem()->text() : QString();
+            seen = listed(userList(d));
+            current = userList(d)->currentItem() ? userList(d)->currentItem()->text() : QString();
             folder = session().DialogFolder;
-            selectedTree = d.ShellTree->selectedFolder();
+            selectedTree = control<FolderTree>(&d, "ShellTree")->selectedFolder();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(result, 2);
@@ -165,15 +172,15 @@ private slots:
         for (const char *name : {"a.dat.dat", "UPPER.DAT", "b.dat"})
             touch(m_basis + QLatin1String(name));
         const int result = showDialog([&](TBenutzerDialog &d) {
-            QListWidgetItem *it = d.BenutzerListbox->findItems(item, Qt::MatchExactly).value(0);
+            QListWidgetItem *it = userList(d)->findItems(item, Qt::MatchExactly).value(0);
             QVERIFY(it);
-            d.BenutzerListbox->setCurrentItem(it);
+            userList(d)->setCurrentItem(it);
             if (doubleClick) {
-                const QPoint at = d.BenutzerListbox->visualItemRect(it).center();
-                QTest::mouseClick(d.BenutzerListbox->viewport(), Qt::LeftButton, {}, at);
-                QTest::mouseDClick(d.BenutzerListbox->viewport(), Qt::LeftButton, {}, at);
+                const QPoint at = userList(d)->visualItemRect(it).center();
+                QTest::mouseClick(userList(d)->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(userList(d)->viewport(), Qt::LeftButton, {}, at);
             } else {
-                QTest::mouseClick(d.okbutton, Qt::LeftButton);
+                click(&d, "okbutton");
             }
         });
         QCOMPARE(result, 1);
@@ -187,9 +194,9 @@ private slots:
         MeldungsfensterAnswers::setNext({2});
         bool stayedOpen = false;
         const int result = showDialog([&](TBenutzerDialog &d) {
-            QTest::mouseClick(d.okbutton, Qt::LeftButton);
+            click(&d, "okbutton");
             stayedOpen = d.isVisible();
-            QTest::mouseClick(d.abbrechenbutton, Qt::LeftButton);
+            click(&d, "abbrechenbutton");
         });
         QVERIFY(stayedOpen);
         QCOMPARE(result, 2);
@@ -250,10 +257,10 @@ private slots:
         QString current;
         showDialog([&](TBenutzerDialog &d) {
             if (!selectedBefore.isEmpty())
-                d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems(selectedBefore, Qt::MatchExactly).value(0));
+                userList(d)->setCurrentItem(userList(d)->findItems(selectedBefore, Qt::MatchExactly).value(0));
             d.NeuUserButtonClick();
-            seen = listed(d.BenutzerListbox);
-            current = d.BenutzerListbox->currentItem() ? d.BenutzerListbox->currentItem()->text() : QString();
+            seen = listed(userList(d));
+            current = userList(d)->currentItem() ? userList(d)->currentItem()->text() : QString();
             d.done(2);
         });
         QCOMPARE(datFiles(folder), files);
@@ -324,9 +331,9 @@ private slots:
         MeldungsfensterAnswers::setNext({answer});
         QStringList seen;
         showDialog([&](TBenutzerDialog &d) {
-            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
-            seen = listed(d.BenutzerListbox);
+            seen = listed(userList(d));
             d.done(2);
         });
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?"});
@@ -345,7 +352,7 @@ private slots:
         answerNameEntry(QStringLiteral("Anna"));
         MeldungsfensterAnswers::setNext({6, 2, 2});
         showDialog([&](TBenutzerDialog &d) {
-            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             d.NeuUserButtonClick();
             d.done(2);
@@ -374,7 +381,7 @@ private slots:
         MeldungsfensterAnswers::setNext({2, 6, 2});
         showDialog([&](TBenutzerDialog &d) {
             d.NeuUserButtonClick();
-            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             d.done(2);
         });
@@ -399,7 +406,7 @@ private slots:
             touch(m_basis + name + ".dat");
         QStringList seen;
         showDialog([&](TBenutzerDialog &d) {
-            seen = listed(d.BenutzerListbox);
+            seen = listed(userList(d));
             d.done(2);
         });
         QCOMPARE(seen, (QStringList{"Anna", "anna", "Ärger", "bea", "Bob", "carl", "Team2", "Team10", "Zahn", "zoe"}));
@@ -458,7 +465,7 @@ private slots:
                 // The tree notices the change by itself; should it be slow, the user clicks the
                 // parent folder, which comes to the same.
                 if (!QTest::qWaitFor([&] { return session().DialogFolder != folderA; }, 3000))
-                    dialog->ShellTree->selectFolder(m_basis);
+                    control<FolderTree>(dialog, "ShellTree")->selectFolder(m_basis);
                 QCOMPARE(session().DialogFolder, m_basis);
             }
         };
@@ -472,13 +479,13 @@ private slots:
             MeldungsfensterAnswers::setNext({2});
             DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), 1, [&](QDialog &entry) {
                 meanwhile();
-                static_cast<TTextEingabeDialog &>(entry).NameEdit->setText("Bob");
+                control<QLineEdit>(&entry, "NameEdit")->setText("Bob");
             });
         }
         showDialog([&](TBenutzerDialog &d) {
             dialog = &d;
             if (action == "delete") {
-                d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+                userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
                 QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             } else {
                 d.NeuUserButtonClick();
@@ -515,12 +522,12 @@ private slots:
         QString editing, afterRename, afterEscape;
         bool editorOpen = false, stillOpen = false;
         showDialog([&](TBenutzerDialog &d) {
-            QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
+            click(&d, "Benutzerbutton");
             editing = session().DialogFolder;
-            editorOpen = d.ShellTree->isRenaming();
+            editorOpen = control<FolderTree>(&d, "ShellTree")->isRenaming();
             QWidget *editor = QApplication::focusWidget();
             QTest::qWait(300); // the tree goes on reading the file system meanwhile
-            QVERIFY(d.ShellTree->isRenaming());
+            QVERIFY(control<FolderTree>(&d, "ShellTree")->isRenaming());
             QCOMPARE(QApplication::focusWidget(), editor);
             QVERIFY(editor);
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -530,7 +537,7 @@ private slots:
             afterRename = session().DialogFolder;
 
             // A second new folder, inside Praxis; Escape leaves it under its default name.
-            QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
+            click(&d, "Benutzerbutton");
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
             stillOpen = d.isVisible();
             afterEscape = session().DialogFolder;
@@ -553,7 +560,7 @@ private slots:
         MeldungsfensterAnswers::setNext({2});
         showDialog([&](TBenutzerDialog &d) {
             QVERIFY(QDir(m_basis + "Praxis").removeRecursively());
-            QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
+            click(&d, "Benutzerbutton");
             d.done(2);
         });
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{"Fehler beim Anlegen des Ordners."});
@@ -578,13 +585,13 @@ private slots:
         LanguageScope scope(language);
         QStringList seen;
         showDialog([&](TBenutzerDialog &d) {
-            seen << d.windowTitle() << d.NL1->text() << d.NL2->text() << d.Benutzerbutton->text()
-                 << d.NeuUserButton->text() << d.okbutton->text() << d.abbrechenbutton->text();
+            seen << d.windowTitle() << textOf(&d, "NL1") << textOf(&d, "NL2") << textOf(&d, "Benutzerbutton")
+                 << textOf(&d, "NeuUserButton") << textOf(&d, "okbutton") << textOf(&d, "abbrechenbutton");
             d.done(2);
         });
         TTextEingabeDialog &e = textEingabeDialog();
         runModal(e, [&] { return e.exec(); }, [&] {
-            seen << e.windowTitle() << e.NL1->text() << e.cancelbutton->text() << e.okbutton->text();
+            seen << e.windowTitle() << textOf(&e, "NL1") << textOf(&e, "cancelbutton") << textOf(&e, "okbutton");
             e.done(2);
         });
         QCOMPARE(seen, texts);
@@ -613,19 +620,19 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, text);
         TTextEingabeDialog &e = textEingabeDialog();
-        e.NameEdit->setText("left from before");
+        control<QLineEdit>(&e, "NameEdit")->setText("left from before");
         QString atShow;
         const int got = runModal(e, [&] { return e.exec(); }, [&] {
-            atShow = e.NameEdit->text();
-            QTest::keyClicks(e.NameEdit, typed);
+            atShow = control<QLineEdit>(&e, "NameEdit")->text();
+            QTest::keyClicks(control<QLineEdit>(&e, "NameEdit"), typed);
             if (ending == "Enter")
                 QTest::keyClick(e.windowHandle(), Qt::Key_Return);
             else if (ending == "Escape")
                 QTest::keyClick(e.windowHandle(), Qt::Key_Escape);
             else
-                QTest::mouseClick(ending == "OK" ? e.cancelbutton : e.okbutton, Qt::LeftButton);
+                click(&e, ending == "OK" ? "cancelbutton" : "okbutton");
             if (e.isVisible()) {
-                QCOMPARE(e.NameEdit->text(), text);
+                QCOMPARE(control<QLineEdit>(&e, "NameEdit")->text(), text);
                 e.done(-1);
             }
         });
@@ -646,7 +653,7 @@ private slots:
         MeldungsfensterAnswers::setNext({2});
         TBenutzerDialog &d = benutzerDialog();
         runModal(d, [&] { openUserFromMainScreen(nullptr); return 0; }, [&] {
-            QTest::mouseClick(d.okbutton, Qt::LeftButton);
+            click(&d, "okbutton");
         });
         QCOMPARE(session().UserFolder, m_basis + "Praxis/");
         QCOMPARE(session().UserFileName, QStringLiteral("Team1.dat"));
