@@ -1,5 +1,6 @@
 // The overall statistics: the main screen's Gesamtstatistikbutton, the list dialog with all and
 // today's runs, "Details", the print and the list model.
+#include "support/Controls.h"
 #include "support/test_statsfile_helpers.h"
 #include "support/DialogDriver.h"
 #include "support/PdfText.h"
@@ -45,6 +46,15 @@ const QList<Trial> FourTrials = {{1, 1, 623, 3}, {3, 4, 912, 4}, {2, 0, 3000, 1}
 QString today()
 {
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The lines the dialog's list shows, reached through the list by its name.
+SummaryLineModel &linesOf(const QWidget &dialog)
+{
+    auto *lines = qobject_cast<SummaryLineModel *>(control<QTreeView>(&dialog, "StatistikListBox")->model());
+    if (!lines)
+        qFatal("the list StatistikListBox shows no SummaryLineModel");
+    return *lines;
 }
 
 QStringList column(const SummaryLineModel &model, int c)
@@ -157,26 +167,26 @@ private slots:
         QString detailsDate, name, header;
         int detailsRunCount = -1, chartRuns = 0, chartRunCount = 0;
         const int result = openAndRun([&](TGesamtstatistikDialog &d) {
-            numbersAll = column(*d.Lines, 0);
+            numbersAll = column(linesOf(d), 0);
             selectedOnOpen = d.selectedRow();
             countAtOpen = d.runCountAtOpen;
-            name = d.NameLabel->text();
-            header = d.Lines->headerData(2, Qt::Horizontal).toString();
-            QTest::mouseClick(d.TagButton, Qt::LeftButton);
-            numbersToday = column(*d.Lines, 0);
+            name = textOf(&d, "NameLabel");
+            header = linesOf(d).headerData(2, Qt::Horizontal).toString();
+            click(&d, "TagButton");
+            numbersToday = column(linesOf(d), 0);
             selectedAfterToday = d.selectedRow();
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [&](QDialog &) {
                 detailsDate = programState().session.lastRun.svdate;
                 detailsRunCount = programState().session.runCount;
             });
-            QTest::mouseClick(d.DetailButton, Qt::LeftButton);
+            click(&d, "DetailButton");
             // The chart keeps to today's runs and reads as far as the file went on opening.
             DialogAnswers::setNext(QStringLiteral("TFilterDialog"), 1, [&](QDialog &chart) {
                 chartRuns = static_cast<TFilterDialog &>(chart).bars().size() == 1
                     ? static_cast<TFilterDialog &>(chart).bars().first().runNumber : -1;
                 chartRunCount = programState().session.runCount;
             });
-            QTest::mouseClick(d.Graphbutton, Qt::LeftButton);
+            click(&d, "Graphbutton");
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(result, 2);
@@ -204,10 +214,10 @@ private slots:
         QStringList lines;
         int opened = 0;
         const int result = openAndRun([&](TGesamtstatistikDialog &d) {
-            lines = d.Lines->lines();
-            for (int row = 0; row < d.Lines->rowCount(); ++row) {
+            lines = linesOf(d).lines();
+            for (int row = 0; row < linesOf(d).rowCount(); ++row) {
                 d.selectRow(row);
-                QTest::mouseClick(d.DetailButton, Qt::LeftButton);
+                click(&d, "DetailButton");
                 d.StatistikListBoxDblClick();
             }
             opened = int(DialogAnswers::asked().size());
@@ -286,7 +296,7 @@ private slots:
         useFile(QStringLiteral("anna.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials)
                                                 + blockText("04.01.2020", "T-232", "Zahl/Anzahl", FourTrials));
         QCOMPARE(openAndRun([](TGesamtstatistikDialog &d) { d.done(2); }), 2);
-        QCOMPARE(gesamtstatistikDialog().Lines->rowCount(), 2);
+        QCOMPARE(linesOf(gesamtstatistikDialog()).rowCount(), 2);
 
         // Then Bob is the user, and his file cannot be read.
         SessionState &session = programState().session;
@@ -307,7 +317,7 @@ private slots:
         closer.stop();
         QVERIFY(!shown);
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message(bob)});
-        QCOMPARE(gesamtstatistikDialog().Lines->rowCount(), 0);
+        QCOMPARE(linesOf(gesamtstatistikDialog()).rowCount(), 0);
         QCOMPARE(session.lastRun, ownRun());
         MeldungsfensterAnswers::reset();
         QFile::remove(bob);
@@ -323,13 +333,13 @@ private slots:
             makeUnreadable(anna);
             MeldungsfensterAnswers::setNext({2, 2, 2});
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
-            QTest::mouseClick(d.DetailButton, Qt::LeftButton);
-            afterDetails = d.Lines->rowCount();
-            QTest::mouseClick(d.GesamtButton, Qt::LeftButton);
-            afterAll = d.Lines->rowCount();
-            QTest::mouseClick(d.TagButton, Qt::LeftButton);
-            afterToday = d.Lines->rowCount();
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton); // nothing left to print: no question
+            click(&d, "DetailButton");
+            afterDetails = linesOf(d).rowCount();
+            click(&d, "GesamtButton");
+            afterAll = linesOf(d).rowCount();
+            click(&d, "TagButton");
+            afterToday = linesOf(d).rowCount();
+            click(&d, "druckbutton"); // nothing left to print: no question
             asked = MeldungsfensterAnswers::askedTexts();
         });
         QVERIFY(DialogAnswers::pending()); // the single run was not shown
@@ -355,26 +365,26 @@ private slots:
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MeldungsfensterAnswers::setNext({2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             QVERIFY(!QFile::exists(table));
 
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             first = PrintTable::read(table);
             zeitFirst = gesamtReport().Zeit;
 
             d.selectRow(0);
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
-            QTest::mouseClick(d.DetailButton, Qt::LeftButton);
+            click(&d, "DetailButton");
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             zeitDetails = gesamtReport().Zeit;
 
-            QTest::mouseClick(d.TagButton, Qt::LeftButton); // no run today: nothing to print
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
-            QTest::mouseClick(d.GesamtButton, Qt::LeftButton);
+            click(&d, "TagButton"); // no run today: nothing to print
+            click(&d, "druckbutton");
+            click(&d, "GesamtButton");
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             second = PrintTable::read(table);
             zeitSecond = gesamtReport().Zeit;
             asked = MeldungsfensterAnswers::askedTexts();
@@ -410,7 +420,7 @@ private slots:
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MeldungsfensterAnswers::askedTexts();
         });
         QCOMPARE(asked.size(), 2);
@@ -441,7 +451,7 @@ private slots:
         const QString table = programState().env.BasisPfad + QStringLiteral("drucktmp.DBF");
         openAndRun([&](TGesamtstatistikDialog &d) {
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
         });
         const QList<PrintTable::Record> records = PrintTable::read(table);
         QCOMPARE(records.size(), 1);
@@ -456,7 +466,7 @@ private slots:
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MeldungsfensterAnswers::askedTexts();
         });
         programState().env.BasisPfad = basis;
@@ -474,7 +484,7 @@ private slots:
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MeldungsfensterAnswers::askedTexts();
         });
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?",
@@ -498,16 +508,16 @@ private slots:
         other.start(1000); // as the instruction screen's would run
         bool runningWhenShown = false, otherStoppedOnShow = false, stoppedByCall = false;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            runningWhenShown = d.FocusTimer->isActive();
+            runningWhenShown = control<QTimer>(&d, "FocusTimer")->isActive();
             otherStoppedOnShow = !other.isActive();
             other.start(1000);
             focustimeraus();
-            stoppedByCall = !d.FocusTimer->isActive() && !other.isActive();
+            stoppedByCall = !control<QTimer>(&d, "FocusTimer")->isActive() && !other.isActive();
         });
         QVERIFY(runningWhenShown);
         QVERIFY(otherStoppedOnShow);
         QVERIFY(stoppedByCall);
-        QVERIFY(!gesamtstatistikDialog().FocusTimer->isActive());
+        QVERIFY(!control<QTimer>(&gesamtstatistikDialog(), "FocusTimer")->isActive());
     }
 
     void texts_data()
@@ -532,16 +542,17 @@ private slots:
         int room = 0;
         openAndRun([&](TGesamtstatistikDialog &d) {
             // Inside the frame and beside a scroll bar (a longer list has one).
-            QTreeView *list = d.StatistikListBox;
+            QTreeView *list = control<QTreeView>(&d, "StatistikListBox");
             room = list->width() - 2 * list->frameWidth()
                    - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
             QStringList headers;
             for (int c = 0; c < 9; ++c) {
-                headers << d.Lines->headerData(c, Qt::Horizontal).toString();
-                widths << d.StatistikListBox->columnWidth(c);
+                headers << linesOf(d).headerData(c, Qt::Horizontal).toString();
+                widths << list->columnWidth(c);
             }
-            shown = QStringList{d.windowTitle(), d.GesamtButton->text(), d.TagButton->text(), d.DetailButton->text(),
-                                d.Graphbutton->text(), d.cancelbutton->text(), d.druckbutton->text(), headers.join(u'|')};
+            shown = QStringList{d.windowTitle(), textOf(&d, "GesamtButton"), textOf(&d, "TagButton"),
+                                textOf(&d, "DetailButton"), textOf(&d, "Graphbutton"), textOf(&d, "cancelbutton"),
+                                textOf(&d, "druckbutton"), headers.join(u'|')};
         });
         QCOMPARE(shown, texts);
         // The designed widths, but the type column gives up what the list lacks beside its

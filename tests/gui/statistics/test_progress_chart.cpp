@@ -1,5 +1,6 @@
 // The progress chart: which runs get bars, the single pass against loading runs one by one,
 // the chart dialog and its print.
+#include "support/Controls.h"
 #include "support/test_statsfile_helpers.h"
 #include "support/DialogDriver.h"
 
@@ -31,6 +32,15 @@
 using namespace statsfile_test;
 
 namespace {
+
+// The entries of a combo box, in order.
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
 
 using Numbers = QList<int>;
 
@@ -257,22 +267,20 @@ private slots:
         bool chartShown = false;
         QString series;
         runModal(d, [&d] { return d.exec(); }, [&] {
-            for (int i = 0; i < d.TypCombo->count(); ++i)
-                types << d.TypCombo->itemText(i);
+            types = itemsOf(control<QComboBox>(&d, "TypCombo"));
             all = numbersOf(d.bars());
             runLabels = d.runLabels();
             for (int i = 0; i < d.Series1->count(); ++i)
                 labels << QString::number(d.Series1->at(i) + d.Series2->at(i));
             series = d.Series1->label() + u'|' + d.Series1->color().name() + u'|' + d.Series2->label() + u'|'
                      + d.Series2->color().name();
-            d.TypCombo->setCurrentIndex(1);
+            control<QComboBox>(&d, "TypCombo")->setCurrentIndex(1);
             d.TypComboChange();
-            for (int i = 0; i < d.VersionCombo->count(); ++i)
-                versions << d.VersionCombo->itemText(i);
-            d.VersionCombo->setCurrentIndex(3);
-            QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
+            versions = itemsOf(control<QComboBox>(&d, "VersionCombo"));
+            control<QComboBox>(&d, "VersionCombo")->setCurrentIndex(3);
+            click(&d, "AnzeigenButton");
             groupOneVersionThree = numbersOf(d.bars());
-            chartShown = d.Chart1->isVisible();
+            chartShown = control<QChartView>(&d, "Chart1")->isVisible();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(types, (QStringList{"alle", "Farbe/Wort", "Zahl/Anzahl"}));
@@ -313,14 +321,13 @@ private slots:
             TFilterDialog &d = filterDialog();
             runModal(d, [&d] { return d.exec(); }, [&] {
                 QStringList types, versions;
-                for (int i = 0; i < d.TypCombo->count(); ++i)
-                    types << d.TypCombo->itemText(i);
-                d.TypCombo->setCurrentIndex(1);
+                types = itemsOf(control<QComboBox>(&d, "TypCombo"));
+                control<QComboBox>(&d, "TypCombo")->setCurrentIndex(1);
                 d.TypComboChange();
-                for (int i = 0; i < d.VersionCombo->count(); ++i)
-                    versions << d.VersionCombo->itemText(i);
-                shown = QStringList{d.windowTitle(), d.NL1->text(), d.NL2->text(), d.AnzeigenButton->text(), d.Series1->label(),
-                                    d.Series2->label(), d.FehlerLabel->text(), d.cancelbutton->text(), d.druckbutton->text(),
+                versions = itemsOf(control<QComboBox>(&d, "VersionCombo"));
+                shown = QStringList{d.windowTitle(), textOf(&d, "NL1"), textOf(&d, "NL2"), textOf(&d, "AnzeigenButton"),
+                                    d.Series1->label(), d.Series2->label(), textOf(&d, "FehlerLabel"),
+                                    textOf(&d, "cancelbutton"), textOf(&d, "druckbutton"),
                                     types.join(u'|'), versions.join(u'|')};
                 d.done(1);
             });
@@ -337,9 +344,9 @@ private slots:
         bool chartShown = true, labelShown = false;
         QString text;
         runModal(d, [&d] { return d.exec(); }, [&] {
-            chartShown = d.Chart1->isVisible();
-            labelShown = d.FehlerLabel->isVisible();
-            text = d.FehlerLabel->text();
+            chartShown = control<QChartView>(&d, "Chart1")->isVisible();
+            labelShown = control<QLabel>(&d, "FehlerLabel")->isVisible();
+            text = control<QLabel>(&d, "FehlerLabel")->text();
             d.done(1);
         });
         QVERIFY(!chartShown);
@@ -371,14 +378,14 @@ private slots:
         bool chartShown = false;
         QString fehler;
         runModal(d, [&d] { return d.exec(); }, [&] {
-            d.TypCombo->setCurrentIndex(2);
+            control<QComboBox>(&d, "TypCombo")->setCurrentIndex(2);
             d.TypComboChange();
-            d.VersionCombo->setCurrentIndex(version);
-            QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
-            chartShown = d.Chart1->isVisible();
-            fehler = d.FehlerLabel->text();
+            control<QComboBox>(&d, "VersionCombo")->setCurrentIndex(version);
+            click(&d, "AnzeigenButton");
+            chartShown = control<QChartView>(&d, "Chart1")->isVisible();
+            fehler = control<QLabel>(&d, "FehlerLabel")->text();
             MeldungsfensterAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MeldungsfensterAnswers::askedTexts();
             d.done(1);
         });
