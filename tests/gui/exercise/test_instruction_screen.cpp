@@ -1,5 +1,6 @@
 // The instruction screen: the texts of every type in both languages with their line
 // structure, font sizes by screen width, the start hint, keys and the mouse pointer.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
 
 #include "core/pictures/TDaten.h"
@@ -102,7 +103,7 @@ private slots:
         TBeschreibungDialog screen(group, version, nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
-            shown = screen.label1->text();
+            shown = textOf(&screen, "label1");
             screen.done(2);
         });
         QCOMPARE(shown.split(QChar(10)), text.split(QChar(13)));
@@ -148,12 +149,14 @@ private slots:
         TBeschreibungDialog screen(1, 1, nullptr);
         QCOMPARE(screen.geometry(), QRect(env.WorkingLeft, env.WorkingTop, env.ScreenWidth, env.ScreenHeight));
         const BitmapList &scheme = daten().SchemeBMPliste;
-        QCOMPARE(screen.backpanel->geometry(),
+        QCOMPARE(control<QWidget>(&screen, "backpanel")->geometry(),
                  computeInstructionScreenLayout(env.ScreenWidth, screen.size(), scheme.width(28), scheme.width(25),
                                                 scheme.height(31), scheme.height(30))
                      .backpanel);
-        QCOMPARE(screen.label1->font().pixelSize(), pointsToPixels(instructionFontSize(env.ScreenWidth)));
-        QCOMPARE(screen.label2->font().pixelSize(), pointsToPixels(startHintFontSize(env.ScreenWidth)));
+        QCOMPARE(control<QLabel>(&screen, "label1")->font().pixelSize(),
+                 pointsToPixels(instructionFontSize(env.ScreenWidth)));
+        QCOMPARE(control<QLabel>(&screen, "label2")->font().pixelSize(),
+                 pointsToPixels(startHintFontSize(env.ScreenWidth)));
     }
 
     void startHint_data()
@@ -187,7 +190,7 @@ private slots:
         TBeschreibungDialog screen(2, 3, nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
-            shown = screen.label2->text();
+            shown = textOf(&screen, "label2");
             screen.done(2);
         });
         programState().env.JoystickPresent = false;
@@ -239,7 +242,7 @@ private slots:
         LanguageScope scope(English);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
-            shown = screen.label1->text();
+            shown = textOf(&screen, "label1");
             screen.done(2);
         });
         QVERIFY(shown.startsWith(QStringLiteral("A digit will appear")));
