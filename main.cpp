@@ -59,8 +59,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        if (mainScreen && mainScreen->isVisible())
-            mainScreen->close();
+        // The main screen may stay open (an unsaved run): then so does the backdrop.
+        if (mainScreen && mainScreen->isVisible() && !mainScreen->close()) {
+            event->ignore();
+            return;
+        }
         QWidget::closeEvent(event);
     }
 
@@ -139,12 +142,13 @@ int main(int argc, char **argv)
     if (anyBelowOne)
         installScaledDownPainting(app);
 
-    const QString dataFolderNotice = prepareProgramState(app, cmd, size);
+    const QStringList dataFolderNotices = prepareProgramState(app, cmd, size);
     if (size.clamped)
         systemMessage(nullptr, clampMessage());
-    // A practice folder that is set but cannot be used is named, never silently replaced.
-    if (!dataFolderNotice.isEmpty())
-        systemMessage(nullptr, dataFolderNotice);
+    // A practice folder that is set but cannot be used, or a documents folder that cannot hold
+    // the data, is named, never silently replaced.
+    for (const QString &notice : dataFolderNotices)
+        systemMessage(nullptr, notice);
     ProgramState &state = programState();
     // The splash stands while the windows are created (after the size message, which it
     // would otherwise cover).
@@ -217,6 +221,7 @@ int main(int argc, char **argv)
                                 << state.env.Language << "device scale" << deviceScale
                                 << (deviceScale > TDaten::SharpDrawingScale ? "drawn for the device pixels" : "from the files");
     qCInfo(lcStartup).noquote() << "BasisPfad" << state.env.BasisPfad;
+    qCInfo(lcStartup).noquote() << "recovery folder" << state.env.RecoveryFolder;
     qCInfo(lcStartup).noquote() << "window system" << platform::extrasDescription();
     if (state.env.HostWindow >= 0 && !platform::hostOwnerAvailable())
         qCInfo(lcStartup).noquote() << "host window" << state.env.HostWindow << "skipped: no owner window from"

@@ -1,7 +1,15 @@
 #include "app/ProgramState.h"
 
+#include "core/files/UnsavedRunStore.h"
+
 ProgramState &programState()
 {
     static ProgramState state;
     return state;
+}
+
+UnsavedRunStore &unsavedRunStore()
+{
+    static UnsavedRunStore store;
+    return store;
 }

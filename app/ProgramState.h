@@ -16,3 +16,8 @@ struct ProgramState {
 
 // The one program-wide instance.
 ProgramState &programState();
+
+class UnsavedRunStore;
+// The recovery files of the runs not saved yet, in env.RecoveryFolder (set at start-up; until
+// then nothing is written).
+UnsavedRunStore &unsavedRunStore();

@@ -72,6 +72,20 @@ is missing or cannot be written.
 Tavok uses this folder instead:
 %2</translation>
     </message>
+    <message>
+        <source>Der Dokumente-Ordner
+%1
+fehlt oder kann nicht beschrieben werden.
+
+Tavok verwendet stattdessen den Ordner
+%2</source>
+        <translation>The documents folder
+%1
+is missing or cannot be written.
+
+Tavok uses this folder instead:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseFlowController</name>
@@ -85,11 +99,6 @@ Tavok uses this folder instead:
         <translation>Info</translation>
     </message>
     <message>
-        <source>Fehler beim Speichern der Statistik.</source>
-        <translation>Error saving the statistics.</translation>
-        <extra-message-box>4 ok</extra-message-box>
-    </message>
-    <message>
         <source>Der aktuelle Benutzer hat noch keinen Durchgang absolviert.</source>
         <translation>The registered user has not yet passed a round.</translation>
         <extra-message-box>4 ok</extra-message-box>
@@ -98,21 +107,6 @@ Tavok uses this folder instead:
         <source>Die Datei &quot;%1&quot; wurde geöffnet.</source>
         <translation>The file &quot;%1&quot; has been opened.</translation>
         <extra-message-box>6 ok name</extra-message-box>
-    </message>
-    <message>
-        <source>Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut.</source>
-        <translation>The statistics have not been saved: the user&apos;s file is being written at another workstation just now. The run is kept; the single statistics save it again.</translation>
-        <extra-message-box>6 ok</extra-message-box>
-    </message>
-    <message>
-        <source>Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei &quot;%1&quot; gespeichert werden?</source>
-        <translation>The last run has not been saved yet. Save it in the file &quot;%1&quot;?</translation>
-        <extra-message-box>6 yes-no name</extra-message-box>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <comment>caption of a question about saving</comment>
-        <translation>info</translation>
     </message>
 </context>
 <context>
@@ -177,6 +171,58 @@ Tavok uses this folder instead:
     <message>
         <source>Hinweis</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRuns</name>
+    <message>
+        <source>Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) des Benutzers &quot;%5&quot; ist noch nicht gespeichert. Soll er jetzt in der Datei &quot;%5&quot; gespeichert werden?</source>
+        <translation>The run of %1 at %2 (%3, %4 rounds) of the user &quot;%5&quot; has not been saved yet. Save it in the file &quot;%5&quot; now?</translation>
+        <extra-message-box>8 yes-no date time type count name</extra-message-box>
+    </message>
+    <message>
+        <source>Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Soll er in der Datei &quot;%5&quot; gespeichert werden?</source>
+        <translation>The run of %1 at %2 (%3, %4 rounds) does not belong to any user yet. Save it in the file &quot;%5&quot;?</translation>
+        <extra-message-box>8 yes-no date time type count name</extra-message-box>
+    </message>
+    <message>
+        <source>Der Durchgang vom %1 um %2 Uhr (%3, %4 Durchgänge) gehört noch zu keinem Benutzer. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, damit er gespeichert werden kann?</source>
+        <translation>The run of %1 at %2 (%3, %4 rounds) does not belong to any user yet. Do you want to register a user now so that it can be saved?</translation>
+        <extra-message-box>8 yes-no date time type count</extra-message-box>
+    </message>
+    <message>
+        <source>Soll der Durchgang vom %1 um %2 Uhr verworfen werden? Mit &quot;Nein&quot; bleibt er erhalten und wird später wieder angeboten.</source>
+        <translation>Discard the run of %1 at %2? With &quot;No&quot; it is kept and offered again later.</translation>
+        <extra-message-box>8 yes-no date time</extra-message-box>
+    </message>
+    <message>
+        <source>Soll der Durchgang vom %1 um %2 Uhr verworfen und Tavok beendet werden? Mit &quot;Nein&quot; bleibt Tavok geöffnet.</source>
+        <translation>Discard the run of %1 at %2 and quit Tavok? With &quot;No&quot; Tavok stays open.</translation>
+        <extra-message-box>8 yes-no date time</extra-message-box>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde ersetzt oder neu angelegt, seit der Benutzer geöffnet wurde. Soll der Durchgang vom %2 um %3 Uhr trotzdem in ihr gespeichert werden?</source>
+        <translation>The file &quot;%1&quot; has been replaced or created anew since the user was opened. Save the run of %2 at %3 in it all the same?</translation>
+        <extra-message-box>8 yes-no name date time</extra-message-box>
+    </message>
+    <message>
+        <source>Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik speichert ihn erneut.</source>
+        <translation>The statistics have not been saved: the user&apos;s file is being written at another workstation just now. The run is kept; the single statistics save it again.</translation>
+        <extra-message-box>6 ok</extra-message-box>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Statistik.</source>
+        <translation>Error saving the statistics.</translation>
+        <extra-message-box>4 ok</extra-message-box>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <comment>caption of a question about saving</comment>
+        <translation>info</translation>
     </message>
 </context>
 <context>
@@ -316,6 +362,11 @@ Tavok uses this folder instead:
     <message>
         <source>Der Benutzer %1 wurde nicht gelöscht.</source>
         <translation>The user %1 has not been deleted.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; liegt nicht im Datenordner oder ist ein Verweis auf einen anderen Ort. Tavok verwendet es nicht; es wurde nichts geändert.</source>
+        <translation>&quot;%1&quot; is not inside the data folder or is a link to another place. Tavok does not use it; nothing has been changed.</translation>
+        <extra-message-box>6 ok file</extra-message-box>
     </message>
 </context>
 <context>

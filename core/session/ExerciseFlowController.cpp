@@ -1,8 +1,6 @@
 #include "core/session/ExerciseFlowController.h"
 
-#include "core/files/UserStatisticsFile.h"
-
-#include "core/session/LastRunAppend.h"
+#include "core/files/FileIdentity.h"
 #include "core/files/UserDirectory.h"
 #include "core/exercise/TrialPlan.h"
 #include "core/statistics/RunEvaluation.h"
@@ -29,10 +27,11 @@ private:
 } // namespace
 
 ExerciseFlowController::ExerciseFlowController(SessionState &session, const WordTables &words,
-                                               ExerciseFlowScreens &screens)
+                                               ExerciseFlowScreens &screens, UnsavedRunStore *store)
     : m_session(session)
     , m_words(words)
     , m_screens(screens)
+    , m_kept(session, words, screens, store, [this] { return openUser(); })
 {
 }
 
@@ -56,8 +55,7 @@ void ExerciseFlowController::exercise(int group)
     if (!m_screens.runExercise(chosen, typeLabel, finished))
         return;
     // The finished run is the one the program keeps, not yet in any file.
-    m_session.lastRun = finished;
-    m_session.runUnsaved = true;
+    m_kept.keepFinished(finished);
     afterRun();
 }
 
@@ -70,6 +68,7 @@ void ExerciseFlowController::afterRun()
 
 void ExerciseFlowController::saveLastRun()
 {
+    bool chosenForIt = false;
     if (m_session.UserFileName.isEmpty()) {
         const int answer = m_screens.message(
             //~ message-box 8 yes-no
@@ -77,28 +76,11 @@ void ExerciseFlowController::saveLastRun()
                "damit die Daten gespeichert werden können?"),
             QStringLiteral("info"), true, true, 8);
         if (answer == Yes)
-            openUser();
+            chosenForIt = openUser();
     }
     if (m_session.UserFileName.isEmpty() || !m_session.runUnsaved)
         return;
-    appendLastRunOrSayWhy();
-}
-
-bool ExerciseFlowController::appendLastRunOrSayWhy()
-{
-    FileError why;
-    const int result = appendLastRun(m_session, &why);
-    if (result == AppendFileInUse)
-        //~ message-box 6 ok
-        m_screens.message(tr("Die Statistik wurde nicht gespeichert: Die Datei des Benutzers wird gerade an einem "
-                             "anderen Arbeitsplatz geschrieben. Der Durchgang bleibt erhalten; die Einzelstatistik "
-                             "speichert ihn erneut."),
-                          tr("Hinweis"), false, true, 6);
-    else if (result != 0) // and which entry stood in the way, when one did
-        //~ message-box 4 ok
-        m_screens.message(why.addedTo(tr("Fehler beim Speichern der Statistik.")), tr("Hinweis"), false, true,
-                          why.addsToMessages() ? 6 : 4);
-    return result == 0;
+    m_kept.saveLastRun(chosenForIt);
 }
 
 void ExerciseFlowController::showLastRun()
@@ -107,10 +89,11 @@ void ExerciseFlowController::showLastRun()
         //~ message-box 4 ok
         m_screens.message(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false,
                           true, 4);
-        return;
+    } else {
+        m_screens.showRunStatistics();
+        saveLastRun();
     }
-    m_screens.showRunStatistics();
-    saveLastRun();
+    m_kept.offerEarlier(KeptRuns::Occasion::Retry);
 }
 
 bool ExerciseFlowController::openUser()
@@ -121,6 +104,8 @@ bool ExerciseFlowController::openUser()
         return false;
     m_session.UserFolder = m_session.DialogFolder;
     m_session.UserFileName = m_session.DialogFileName;
+    // What the file is now: a run of this user goes into this file and no other.
+    m_session.UserIdentity = fileIdentity(m_session.UserFolder + m_session.UserFileName);
     m_screens.message(openedText(m_session.UserFileName), tr("Hinweis"), false, true, 6);
     return true;
 }
@@ -129,23 +114,22 @@ void ExerciseFlowController::openUserFromMainScreen()
 {
     if (!openUser())
         return;
-    // A run that was never saved is not dropped without a word: it may go into the file just
-    // opened. When that append fails, the run is kept, still unsaved.
-    if (m_session.runUnsaved && m_session.lastRun.trialCount > 0) {
-        // The caption is "info" in English, as with the other questions about saving.
-        const int answer = m_screens.message(unsavedRunQuestion(m_session.UserFileName),
-                                             tr("Hinweis", "caption of a question about saving"), true, true, 6);
-        if (answer == Yes && !appendLastRunOrSayWhy())
-            return;
-    }
+    // A run that was never saved stays the run of the user it was made for; it is asked about
+    // by name, never saved into the file just opened unless it belonged to nobody.
+    m_kept.setLastRunAside();
     m_session.lastRun.trialCount = 0;
+    m_kept.offerEarlier(KeptRuns::Occasion::Opening);
 }
 
-QString ExerciseFlowController::unsavedRunQuestion(const QString &userFileName)
+bool ExerciseFlowController::mayEnd()
 {
-    //~ message-box 6 yes-no name
-    return tr("Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei \"%1\" gespeichert werden?")
-        .arg(UserDirectory::userName(userFileName));
+    return m_kept.offerEarlier(KeptRuns::Occasion::End);
+}
+
+void ExerciseFlowController::offerLeftBehind()
+{
+    m_kept.takeLeftBehind();
+    m_kept.offerEarlier(KeptRuns::Occasion::Start);
 }
 
 QString ExerciseFlowController::openedText(const QString &userFileName)

@@ -12,6 +12,9 @@
 struct ProgramEnvironment {
     QString ProgramFolder;
     QString BasisPfad;
+    // The account's own folder for the recovery files of runs not saved yet (never the data
+    // folder, which a practice may share).
+    QString RecoveryFolder;
     int Language = German;
     int ScreenWidth = 1024;
     int ScreenHeight = 768;

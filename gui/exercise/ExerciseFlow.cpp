@@ -94,7 +94,7 @@ int withFlow(QWidget *mainWindow, std::function<void(bool)> setMainButtonsVisibl
 {
     ProgramState &state = programState();
     ExerciseFlowWindows windows(mainWindow, std::move(setMainButtonsVisible));
-    ExerciseFlowController flow(state.session, state.env.words, windows);
+    ExerciseFlowController flow(state.session, state.env.words, windows, &unsavedRunStore());
     step(flow);
     return windows.runScreenResult();
 }
@@ -114,4 +114,16 @@ void showLastRunFromMainScreen(QWidget *mainWindow)
 void openUserFromMainScreen(QWidget *mainWindow)
 {
     withFlow(mainWindow, {}, [](ExerciseFlowController &flow) { flow.openUserFromMainScreen(); });
+}
+
+bool mayEndProgram(QWidget *mainWindow)
+{
+    bool mayEnd = true;
+    withFlow(mainWindow, {}, [&mayEnd](ExerciseFlowController &flow) { mayEnd = flow.mayEnd(); });
+    return mayEnd;
+}
+
+void offerLeftBehindRuns(QWidget *mainWindow)
+{
+    withFlow(mainWindow, {}, [](ExerciseFlowController &flow) { flow.offerLeftBehind(); });
 }

@@ -38,6 +38,11 @@ int runExerciseFlow(QWidget *mainWindow, int group, std::function<void(bool)> se
 void showLastRunFromMainScreen(QWidget *mainWindow);
 // The user button.
 void openUserFromMainScreen(QWidget *mainWindow);
+// Before the program ends (Ende, Escape, the window manager's close): every unsaved run is
+// saved or dropped; false when the program is to stay open.
+bool mayEndProgram(QWidget *mainWindow);
+// Once the main screen is up: the runs an earlier start left unsaved are offered.
+void offerLeftBehindRuns(QWidget *mainWindow);
 
 // For tests: called with every run screen the flow opens, just before it is shown, so a test
 // can follow its signals and give it keys without watching for the window.

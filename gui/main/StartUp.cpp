@@ -9,11 +9,12 @@
 #include "core/files/FileModes.h"
 #include "core/files/Language.h"
 #include "core/files/SafeFile.h"
+#include "core/files/UnsavedRunStore.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
-QString prepareProgramState(QApplication &app, const CommandLine &cmd, const WorkingSize &size)
+QStringList prepareProgramState(QApplication &app, const CommandLine &cmd, const WorkingSize &size)
 {
     ProgramState &state = programState();
     seedRandomFromClock();
@@ -23,9 +24,12 @@ QString prepareProgramState(QApplication &app, const CommandLine &cmd, const Wor
         installEnglishTranslators(app);
     SetWordTables();
     const QString configured = configuredDataFolder();
-    const DataFolderChoice dataFolder = chooseDataFolder(
-        configured, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), state.env.ProgramFolder);
+    const DataFolderChoice dataFolder =
+        chooseDataFolder(configured, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                         state.env.ProgramFolder, privateDataFolder());
     state.env.BasisPfad = dataFolder.folder;
+    state.env.RecoveryFolder = recoveryFolder();
+    unsavedRunStore().setFolder(state.env.RecoveryFolder);
     FileModes::setPracticeFolder(dataFolder.practice ? dataFolder.folder : QString());
     // Below it, no sub-folder that is a link is followed by any file step.
     setDataFolder(dataFolder.folder);
@@ -36,5 +40,5 @@ QString prepareProgramState(QApplication &app, const CommandLine &cmd, const Wor
     state.env.HostWindow = cmd.hostWindow;
     state.env.Windowed = cmd.windowed;
     LoadOptionen();
-    return dataFolder.unusable.isEmpty() ? QString() : unusableDataFolderMessage(dataFolder.unusable, dataFolder.folder);
+    return dataFolderNotices(dataFolder);
 }

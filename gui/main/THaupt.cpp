@@ -110,7 +110,7 @@ THaupt::THaupt(QWidget *parent)
 
     connect(Tor1, &QAbstractButton::clicked, this, [this] { runFromButton(Tor1, [this] { Tor1Click(); }); });
     connect(Tor2, &QAbstractButton::clicked, this, [this] { runFromButton(Tor2, [this] { Tor2Click(); }); });
-    connect(Exitbutton, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(Exitbutton, &QAbstractButton::clicked, this, [this] { runFromButton(Exitbutton, [this] { close(); }); });
     connect(Einstellungenbutton, &QAbstractButton::clicked, this,
             [this] { runFromButton(Einstellungenbutton, [this] { runOptionsDialog(this); }); });
     connect(Benutzerbutton, &QAbstractButton::clicked, this,
@@ -256,6 +256,9 @@ void THaupt::FormShowFirst()
     // on the screen: a window manager may not give it to a window that nobody clicked yet.
     Tor1->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, this, [this] { platform::activateWindow(this); });
+    // Runs that an earlier start left unsaved (ended by a crash, a power cut, the system) are
+    // offered once the main screen is up.
+    QTimer::singleShot(0, this, [this] { runFromButton(Tor1, [this] { offerLeftBehindRuns(this); }); });
     // Inside the full-screen backdrop the main screen is no window of its own: its map is
     // logged here, once it is laid out (a window's map is logged on every show).
     if (!isWindow())
@@ -294,6 +297,22 @@ void THaupt::keyReleaseEvent(QKeyEvent *event)
 
 void THaupt::closeEvent(QCloseEvent *event)
 {
+    // Nothing ends the program while a run is unsaved without asking: each such run is saved,
+    // dropped, or the program stays. A second close while the questions are open waits for
+    // their answers.
+    if (m_askingBeforeEnd) {
+        event->ignore();
+        return;
+    }
+    m_askingBeforeEnd = true;
+    const bool mayEnd = mayEndProgram(this);
+    m_askingBeforeEnd = false;
+    if (!mayEnd) {
+        event->ignore();
+        logWindowMap(this);
+        platform::activateWindow(this);
+        return;
+    }
     platform::hideTaskbarButton(window());
     saveOptionsAtClose();
     QWidget::closeEvent(event);

@@ -45,6 +45,7 @@ private:
         *Exitbutton;
     QLabel *Logo1;
     bool m_shown = false;
+    bool m_askingBeforeEnd = false;
     // Time stamp of the last Escape release here: a press with the same stamp is its repeat.
     quint64 m_escapeReleasedAt = 0;
 };

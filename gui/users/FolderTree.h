@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QSet>
 #include <QTreeView>
 
-class QFileSystemModel;
-class QSortFilterProxyModel;
+class FolderModel;
 
-// A tree of the folders below one root folder, the root itself as its single top item. It
-// follows changes of the file system, creates sub-folders and lets the user rename them
-// in place. Paths are absolute, with '/' and without a trailing '/'.
+// A tree of the folders below one root folder, the root itself as its single top item; nothing
+// above the root is ever read or shown. Sub-folders are read when a folder is opened, each
+// walked down from the root without following a link (FolderBelow), so a linked sub-folder is
+// neither shown nor entered. It follows changes of the file system, creates sub-folders and
+// lets the user rename them in place. Paths are absolute, with '/' and without a trailing '/'.
 class FolderTree : public QTreeView {
     Q_OBJECT
 public:
     explicit FolderTree(QWidget *parent = nullptr);
 
+    // A new root is read afresh; the same root again is read again (as F5 does).
     void setRootFolder(const QString &path);
     QString rootFolder() const { return m_root; }
 
@@ -32,7 +33,7 @@ public:
     // Whether a folder's name is open for editing.
     bool isRenaming() const { return state() == QAbstractItemView::EditingState; }
 
-    // Whether `path` is the root or a folder below it.
+    // Whether `path` is the root or a folder below it, reached without a link.
     bool isInside(const QString &path) const;
 
 signals:
@@ -46,13 +47,7 @@ protected:
 
 private:
     void buildModel();
-    QModelIndex viewIndex(const QString &path) const;
-    // Waits (at most two seconds) until the tree has read the folder's entries.
-    void waitUntilLoaded(const QString &folder);
 
     QString m_root;
-    QSet<QString> m_loaded; // folders whose entries the tree has read
-    QString m_renaming; // path of the folder whose name is being edited
-    QFileSystemModel *m_files = nullptr;
-    QSortFilterProxyModel *m_view = nullptr;
+    FolderModel *m_model = nullptr;
 };

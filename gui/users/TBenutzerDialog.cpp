@@ -2,6 +2,7 @@
 
 #include "gui/users/FolderTree.h"
 #include "gui/users/TTextEingabeDialog.h"
+#include "core/files/FolderBelow.h"
 #include "core/files/UserDirectory.h"
 #include "app/ProgramState.h"
 #include "gui/common/Meldungsfenster.h"
@@ -9,7 +10,9 @@
 #include "gui/common/PictureButton.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QListWidget>
 
@@ -88,12 +91,14 @@ QString TBenutzerDialog::newFolderBaseName()
 void TBenutzerDialog::FormShow()
 {
     const ProgramState &state = programState();
-    ShellTree->setRootFolder(state.env.BasisPfad);
-    const QString before = ShellTree->selectedFolder();
-    ShellTree->selectFolder(state.session.DialogFolder);
-    // Selecting the folder that is selected already reports no change; the list is filled anyway.
-    if (ShellTree->selectedFolder() == before)
-        FillUserList();
+    {
+        // The tree is read afresh at every showing; the list is filled once, for the folder
+        // it ends on.
+        const QSignalBlocker quiet(ShellTree);
+        ShellTree->setRootFolder(state.env.BasisPfad);
+        ShellTree->selectFolder(state.session.DialogFolder);
+    }
+    FillUserList();
 
     setWindowTitle(tr("Benutzer"));
     NL1->setText(tr("Ordner:"));
@@ -110,6 +115,9 @@ void TBenutzerDialog::FillUserList()
     SessionState &session = programState().session;
     session.DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
     BenutzerListbox->clear();
+    // A folder that has become a link meanwhile is not read.
+    if (!FolderBelow::check(programState().env.BasisPfad, session.DialogFolder).inside)
+        return;
     const QStringList fileNames = UserDirectory::userFileNames(session.DialogFolder);
     QStringList names;
     names.reserve(fileNames.size());
@@ -134,7 +142,16 @@ void TBenutzerDialog::okbuttonClick()
                         tr("Hinweis"), false, true, 6);
         return;
     }
-    programState().session.DialogFileName = item->data(Qt::UserRole).toString();
+    SessionState &session = programState().session;
+    const QString fileName = item->data(Qt::UserRole).toString();
+    if (!insideDataFolder(session.DialogFolder, true))
+        return;
+    // A user file that is a link leads to a file elsewhere: it is not opened.
+    if (QFileInfo(session.DialogFolder + fileName).isSymLink()) {
+        refuse(session.DialogFolder + fileName);
+        return;
+    }
+    session.DialogFileName = fileName;
     done(1);
 }
 
@@ -149,7 +166,7 @@ void TBenutzerDialog::NeuUserButtonClick()
     // tree has moved on meanwhile.
     const QString folder = programState().session.DialogFolder;
     TTextEingabeDialog &entry = textEingabeDialog(this);
-    if (entry.exec() != 1)
+    if (entry.exec() != 1 || !insideDataFolder(folder, true))
         return;
     const QString fileName = entry.enteredName() + QStringLiteral(".dat");
     FileError why;
@@ -188,6 +205,8 @@ QString TBenutzerDialog::fileInUseText()
 
 void TBenutzerDialog::BenutzerbuttonClick()
 {
+    if (!insideDataFolder(ShellTree->selectedFolder(), true))
+        return;
     const QString name = UserDirectory::freeFolderName(ShellTree->selectedFolder(), newFolderBaseName());
     if (!ShellTree->createFolder(name))
         //~ message-box 6 ok
@@ -208,6 +227,10 @@ void TBenutzerDialog::DeleteSelectedUser()
     //~ message-box 6 yes-no name
     if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(), true, true, 6) != Yes)
         return;
+    if (!insideDataFolder(folder, true)) {
+        FillUserList();
+        return;
+    }
     FileError why;
     switch (UserDirectory::deleteUser(folder, fileName, asked, &why)) {
     case UserDirectory::Deletion::Gone:
@@ -229,6 +252,30 @@ void TBenutzerDialog::DeleteSelectedUser()
         break;
     }
     FillUserList();
+}
+
+bool TBenutzerDialog::insideDataFolder(const QString &folder, bool sayWhy)
+{
+    const FolderBelow::Check inside = FolderBelow::check(programState().env.BasisPfad, folder);
+    // A folder that has simply gone is no refusal: the step itself then fails and says so.
+    if (inside.inside || inside.missing)
+        return true;
+    if (sayWhy)
+        refuse(inside.refused);
+    return false;
+}
+
+void TBenutzerDialog::refuse(const QString &entry)
+{
+    Meldungsfenster(refusedText(entry), tr("Hinweis"), false, true, 6);
+}
+
+QString TBenutzerDialog::refusedText(const QString &entry)
+{
+    //~ message-box 6 ok file
+    return tr("\"%1\" liegt nicht im Datenordner oder ist ein Verweis auf einen anderen Ort. Tavok verwendet es "
+              "nicht; es wurde nichts geändert.")
+        .arg(QDir::toNativeSeparators(entry));
 }
 
 bool TBenutzerDialog::keyPreview(QKeyEvent *event)

@@ -10,6 +10,8 @@ class QListWidget;
 // The user selection dialog: a tree of the folders below BasisPfad, the users of the selected
 // folder, new folders and users, deleting a user (F12) and opening one. It works on the
 // session's DialogFolder and DialogFileName; "Öffnen" ends it with 1, everything else with 2.
+// It acts only inside BasisPfad: a folder reached through a link, or a user file that is a
+// link, is refused with a message naming it.
 class TBenutzerDialog : public TOwnFenster {
     Q_OBJECT
 public:
@@ -36,10 +38,18 @@ public:
     static QString newFolderBaseName();
     // The note that another workstation holds the user file's lock.
     static QString fileInUseText();
+    // The note that an entry lies outside the data folder (also through a link) and is left alone.
+    static QString refusedText(const QString &entry);
 
 protected:
     void FormShow() override;
     bool keyPreview(QKeyEvent *event) override;
+
+private:
+    // Whether folder is the data folder or below it, reached without a link (or simply gone, so
+    // that the step fails by itself); when not and sayWhy, the refused entry is named.
+    bool insideDataFolder(const QString &folder, bool sayWhy);
+    void refuse(const QString &entry);
 };
 
 // The one user selection dialog, created on first use (as a window of `parent`) and kept to the end.

@@ -240,6 +240,10 @@ class Tavok(ProgramRun):
         os.chmod(self.runtime, 0o700)
         self.documents = os.path.join(self.home, "Documents")
         self.basis_pfad = os.path.join(self.documents, "Valdorn", "Tavok", "Daten") + "/"
+        # The account's own folders: the data folder when the documents folder cannot hold it,
+        # and the recovery files of runs not saved yet.
+        self.private_data = os.path.join(self.home, ".local", "share", "Valdorn", "Tavok", "Daten") + "/"
+        self.recovery = os.path.join(self.home, ".local", "state", "Valdorn", "Tavok", "Ungespeichert")
         self.own_display = display is None
         self.display = display or Display(*screen)
         if copy_program:
@@ -252,7 +256,7 @@ class Tavok(ProgramRun):
         self.binary = os.path.join(self.program_dir, binary)
         self.env = dict(os.environ)
         for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                  "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"):
+                  "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"):
             self.env.pop(k, None)
         self.env.update({
             "DISPLAY": self.display.name, "HOME": self.home, "TMPDIR": self.tmpdir,

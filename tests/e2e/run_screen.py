@@ -5,6 +5,8 @@ import os
 import re
 import time
 
+from harness import wait_for
+
 RUN_LOG = {"QT_LOGGING_RULES": "tavok.timing.debug=true;tavok.run.debug=true;tavok.startup.info=true"}
 
 
@@ -43,6 +45,40 @@ class AfterRun:
         self.t.window_shown("TMeldungDialog", after=self.boxes)
         self.t.key("n")
         back_on_main_screen(self.t, self.maps)
+
+
+def messages(t):
+    """Texts of the message boxes asked so far."""
+    return [" ".join(r[1:]) for r in t.ui_lines() if r and r[0] == "message"]
+
+
+def message_on_screen(t, number):
+    """Waits until message box `number` (counted from 1 over the program's life) is asked and on
+    the screen, so that a key reaches it."""
+    wait_for(lambda: len(messages(t)) >= number, what=f"message {number}")
+    t.window_shown("TMeldungDialog", after=number - 1)
+
+
+def answer_next(t, key, expected, asked):
+    """Waits for message box number asked + 1 (counted over the program's life), checks that
+    `expected` is in its text and answers it with `key` (Return or "j" yes, Escape or "n" no).
+    Returns asked + 1, the count to give for the message that follows."""
+    message_on_screen(t, asked + 1)
+    text = messages(t)[asked]
+    assert expected in text, (expected, text)
+    t.key(key)
+    return asked + 1
+
+
+def end_dropping_unsaved(t, runs=1):
+    """Escape on the main screen while `runs` runs are unsaved: Tavok asks about each (No, it is
+    not saved; Yes, it is dropped and Tavok ends) and ends."""
+    asked = len(messages(t))
+    t.key("Escape")
+    for _ in range(runs):
+        asked = answer_next(t, "n", "Der Durchgang vom", asked)
+        asked = answer_next(t, "Return", "verworfen und Tavok beendet werden?", asked)
+    assert t.wait_exit(10) == 0
 
 
 def shown_texts(t, window, control):

@@ -6,8 +6,8 @@ import os
 import time
 
 from harness import Tavok, docs_picture, run_tests, wait_for
-from run_screen import (RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, shown_texts,
-                        wait_for_event)
+from run_screen import (RUN_LOG, answer_after, back_on_main_screen, end_dropping_unsaved, finished_runs,
+                        group_button_centre, shown_texts, wait_for_event)
 from test_figures import close_with
 
 KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
@@ -75,8 +75,7 @@ def test_21_trials_corrected_then_instructions_and_a_run_of_20():
         t.window_shown("TMeldungDialog", after=boxes)
         close_with(t, "Escape", "info")
         back_on_main_screen(t, maps)
-        t.key("Escape")
-        assert t.wait_exit(5) == 0
+        end_dropping_unsaved(t)
 
 
 def test_english_instructions_and_escape_back_to_the_main_screen():

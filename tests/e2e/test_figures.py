@@ -9,24 +9,13 @@ import subprocess
 
 from cups import PrintServer
 from harness import Tavok, run_tests, wait_for
-from run_screen import RUN_LOG, answer_after, back_on_main_screen, finished_runs, wait_for_event
+from run_screen import (RUN_LOG, answer_after, back_on_main_screen, end_dropping_unsaved, finished_runs,
+                        message_on_screen, messages, wait_for_event)
 from test_run_exercise import KEY_FOR_VALUE, start_run, target_of
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 ROWS = ["Richtige", "Mittelwert", "Standardabw.", "Falsche", "Mittelwert", "Standardabw.", "Interferenz",
         "Eliminierte"]
-
-
-def messages(t):
-    """Texts of the message boxes asked so far."""
-    return [" ".join(r[1:]) for r in t.ui_lines() if r and r[0] == "message"]
-
-
-def message_on_screen(t, number):
-    """Waits until message box `number` (counted from 1 over the program's life) is asked and on
-    the screen, so that a key reaches it."""
-    wait_for(lambda: len(messages(t)) >= number, what=f"message {number}")
-    t.window_shown("TMeldungDialog", after=number - 1)
 
 
 def close_with(t, key, title):
@@ -125,8 +114,7 @@ def test_report_printed_on_the_default_printer():
                 subprocess.run(["pdftocairo", "-png", "-r", "60", "-singlefile", pdf,
                                 os.path.join(DOCS, "report-printed")], check=True)
             close_figures(t)
-            t.key("Escape")
-            assert t.wait_exit(5) == 0
+            end_dropping_unsaved(t)
 
 
 def test_a_printer_that_refuses_the_job_says_so():
@@ -150,8 +138,7 @@ def test_a_printer_that_refuses_the_job_says_so():
             # The dialog is still open: Escape closes it, a second one ends the program.
             assert t.running()
             close_figures(t)
-            t.key("Escape")
-            assert t.wait_exit(5) == 0
+            end_dropping_unsaved(t)
 
 
 def test_without_a_printer_the_report_goes_into_basis_pfad():
@@ -170,8 +157,7 @@ def test_without_a_printer_the_report_goes_into_basis_pfad():
         if os.environ.get("TAVOK_UPDATE_DOCS"):
             shutil.copy(shot, os.path.join(DOCS, "statistics-group2.png"))
         close_figures(t)
-        t.key("Escape")
-        assert t.wait_exit(5) == 0
+        end_dropping_unsaved(t)
 
 
 def test_single_statistics_button_explanation_help_and_f11():
@@ -208,8 +194,7 @@ def test_single_statistics_button_explanation_help_and_f11():
             shutil.copy(help_shot, os.path.join(DOCS, "help.png"))
             shutil.copy(stat_shot, os.path.join(DOCS, "statistics-explanation.png"))
         assert run["header"]["trials"] == "8"
-        t.key("Escape")
-        assert t.wait_exit(5) == 0
+        end_dropping_unsaved(t)
 
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@ import shutil
 import time
 
 from harness import Tavok, run_tests, wait_for
-from run_screen import (RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, open_run,
-                        timing_events, wait_for_event)
+from run_screen import (RUN_LOG, answer_after, back_on_main_screen, end_dropping_unsaved, finished_runs,
+                        group_button_centre, open_run, timing_events, wait_for_event)
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 KEY_FOR_VALUE = {1: "Up", 2: "Left", 3: "Right", 4: "Down"}  # fixed positions: value k at position k
@@ -64,15 +64,15 @@ def test_tor1_runs_twenty_trials_answered_right_wrong_and_late():
         assert [e["rt_ms"] for e in answers] == [rt for (_, g, rt, _) in trials if g != 0]
         assert all(0 <= e["added_ms"] <= 4 for e in answers)
         # The run's figures come up; Escape closes them. No user is open: the question
-        # whether to choose one; No leads back to the main screen, where Escape ends the program.
+        # whether to choose one; No leads back to the main screen, where Escape asks about the
+        # unsaved run before the program ends.
         t.window_shown("TEinzelstatistikDialog")
         t.key("Escape")
         t.window_shown("TMeldungDialog")
         t.key("Escape")
         assert t.wait_no_window("info", 5), "the question is still open after Escape"
         back_on_main_screen(t, maps)
-        t.key("Escape")
-        assert t.wait_exit(5) == 0
+        end_dropping_unsaved(t)
 
 
 def test_escape_in_trial_5_shows_the_notice_and_returns_to_the_main_screen():

@@ -9,7 +9,8 @@ import subprocess
 import time
 
 from harness import BIN_DIR, Tavok, run_tests, wait_for
-from run_screen import RUN_LOG, answer_after, back_on_main_screen, finished_runs, group_button_centre, wait_for_event
+from run_screen import (RUN_LOG, answer_after, answer_next, back_on_main_screen, finished_runs, group_button_centre,
+                        wait_for_event)
 from test_figures import close_with, message_on_screen, messages
 
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
@@ -178,14 +179,6 @@ def test_the_whole_road_twice_with_a_user_then_without():
         assert t.wait_exit(5) == 0
 
 
-def answer_with_ja(t, text):
-    """Waits for the question with that text on the screen and answers it with Ja."""
-    wait_for(lambda: text in messages(t), what=text)
-    asked = messages(t)
-    message_on_screen(t, len(asked) - asked[::-1].index(text))
-    t.click_control("TMeldungDialog", "jabutton")
-
-
 def new_user_opened_at_once(t, name):
     """Benutzerbutton → "Neuer Benutzer" in the folder shown → Öffnen at once; returns once the
     "opened" message is on the screen."""
@@ -210,11 +203,12 @@ def test_an_unsaved_run_is_offered_and_a_new_user_is_the_one_opened():
         # A run without a user; its saving is declined.
         run_and_decline_saving(t)
 
-        # Anna is made and opened: the unsaved run is offered to her file; Ja appends it.
+        # Anna is made and opened: the run of nobody is offered to her file, by a question naming
+        # both; Ja appends it.
         anna = make_user(t, "Praxis", "Anna", close_opened=False)
+        asked = len(messages(t))
         t.key("Return")
-        answer_with_ja(t, 'Der letzte Durchgang wurde noch nicht gespeichert. Soll er in der Datei "Anna" '
-                          'gespeichert werden?')
+        answer_next(t, "Return", 'gehört noch zu keinem Benutzer. Soll er in der Datei "Anna" gespeichert werden?', asked)
         wait_for(lambda: len(stats_lines(anna)) == 1, what="the run appended to Anna")
         saved = open(anna, "rb").read()
 

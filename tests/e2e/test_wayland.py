@@ -13,7 +13,7 @@ import time
 from harness import run_tests, wait_for
 from keyboard_road import (back_on, details_and_graph, focus_lines, main_screen_keys, open_and_close, run_of_four,
                            save_to_new_user, shown_with_keyboard, stats_list, wait_focus)
-from run_screen import timing_events, wait_for_event
+from run_screen import end_dropping_unsaved, timing_events, wait_for_event
 from sharpness import assert_middle_picture_sharp
 from wayland import WaylandTavok, as_user
 
@@ -127,8 +127,8 @@ def test_two_outputs_full_screen_on_the_focused_one():
         t.key("n")
         back_on(t, "Tor1", moves)
         on_second("Valdorn", True)
-        t.key("Escape")
-        assert t.wait_exit() == 0
+        # The declined run is still unsaved: ending asks about it, and it is dropped.
+        end_dropping_unsaved(t)
 
 
 def test_pictures_drawn_for_an_output_of_scale_2():

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <chrono>
 #include <condition_variable>
@@ -72,6 +73,20 @@ inline const QList<Entry> &allEntries()
                                          Entry::LinkToDevZero,     Entry::Fifo,         Entry::Socket,
                                          Entry::Device,            Entry::Folder};
     return entries;
+}
+
+} // namespace hostile
+
+Q_DECLARE_METATYPE(hostile::Entry)
+
+namespace hostile {
+
+// One row "entry" per hostile entry, for a test's _data function.
+inline void addEntryRows()
+{
+    QTest::addColumn<Entry>("entry");
+    for (const Entry entry : allEntries())
+        QTest::newRow(entryName(entry)) << entry;
 }
 
 // Ends the process with a message when it is not disarmed (destroyed) within the time: a step

@@ -1,6 +1,7 @@
 // The practice's data folder: the setting "DataFolder" is read from the account's settings
 // file before the computer's; a usable folder becomes BasisPfad, a missing or unwritable one is
-// named in a notice and the default folder is used instead.
+// named in a notice and the default folder is used instead. A documents folder that cannot hold
+// the data folder is named too, and the account's own folder is used.
 #include "core/startup/DataFolder.h"
 #include "core/startup/StartupPaths.h"
 
@@ -83,7 +84,8 @@ private slots:
         file.close();
         const QString documents = m_tmp.filePath(QStringLiteral("Documents"));
 
-        const DataFolderChoice choice = chooseDataFolder(configured, documents, QStringLiteral("/opt/tavok/"));
+        const DataFolderChoice choice =
+            chooseDataFolder(configured, documents, QStringLiteral("/opt/tavok/"), m_tmp.filePath(QStringLiteral("own")));
         QCOMPARE(choice.practice, practice);
         QCOMPARE(choice.unusable, named ? configured : QString());
         if (practice) {
@@ -96,6 +98,73 @@ private slots:
         // Nothing is left in the folder that was tried.
         QCOMPARE(QDir(m_tmp.filePath(QStringLiteral("praxis"))).entryList(QDir::Files | QDir::Hidden), QStringList());
         QDir(documents).removeRecursively();
+    }
+
+    // A documents folder that cannot hold the data folder: named, and the account's own folder
+    // is used instead; nothing is made in or above the documents folder.
+    void documentsFolder_data()
+    {
+        QTest::addColumn<QString>("documents"); // below the temporary folder
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("missing: made") << "home1/Documents" << true;
+        QTest::newRow("a plain file") << "home2/Documents" << false;
+        QTest::newRow("below a plain file: cannot be made") << "home3/Documents/Dokumente" << false;
+        QTest::newRow("a link that leads nowhere") << "home4/Documents" << false;
+        QTest::newRow("a folder that cannot be written") << "/proc/self" << false;
+    }
+
+    void documentsFolder()
+    {
+        QFETCH(QString, documents);
+        QFETCH(bool, usable);
+        const QString path = documents.startsWith('/') ? documents : m_tmp.filePath(documents);
+        const QString home = QFileInfo(path).path();
+        QDir().mkpath(m_tmp.filePath(QStringLiteral("home2")));
+        QDir().mkpath(m_tmp.filePath(QStringLiteral("home3")));
+        for (const char *file : {"home2/Documents", "home3/Documents"}) {
+            QFile plain(m_tmp.filePath(QLatin1String(file)));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        QDir().mkpath(m_tmp.filePath(QStringLiteral("home4")));
+        QFile::link(m_tmp.filePath(QStringLiteral("nowhere/Documents")), m_tmp.filePath(QStringLiteral("home4/Documents")));
+        const QString own = m_tmp.filePath(QStringLiteral("own%1/Valdorn/Tavok/Daten/").arg(QTest::currentDataTag()));
+
+        const DataFolderChoice choice = chooseDataFolder(QString(), path, QStringLiteral("/opt/tavok/"), own);
+        QVERIFY(!choice.practice);
+        if (usable) {
+            QCOMPARE(choice.folder, basisPfadFor(path, QStringLiteral("/opt/tavok/")));
+            QCOMPARE(choice.unusableDocuments, QString());
+            QCOMPARE(dataFolderNotices(choice), QStringList());
+            return;
+        }
+        QCOMPARE(choice.folder, own);
+        QVERIFY(QFileInfo(own).isDir());
+        QCOMPARE(QFile::permissions(own) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QCOMPARE(choice.unusableDocuments, path);
+        const QStringList notices = dataFolderNotices(choice);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices[0].contains(path));
+        QVERIFY(notices[0].contains(own));
+        QVERIFY(!QFileInfo::exists(m_tmp.filePath(QStringLiteral("nowhere"))));
+        if (home.startsWith(m_tmp.path()))
+            QCOMPARE(QFileInfo(path).isDir(), false);
+    }
+
+    // A practice folder and the documents folder both unusable: two notices, each naming the
+    // folder used in the end.
+    void bothUnusable()
+    {
+        QFile plain(m_tmp.filePath(QStringLiteral("docs-file")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString own = m_tmp.filePath(QStringLiteral("own-both/"));
+        const DataFolderChoice choice = chooseDataFolder(m_tmp.filePath(QStringLiteral("server/fehlt")),
+                                                         plain.fileName(), QStringLiteral("/opt/tavok/"), own);
+        QCOMPARE(choice.folder, own);
+        const QStringList notices = dataFolderNotices(choice);
+        QCOMPARE(notices.size(), 2);
+        QVERIFY(notices[0].contains(QStringLiteral("server/fehlt")) && notices[0].contains(own));
+        QVERIFY(notices[1].contains(plain.fileName()) && notices[1].contains(own));
     }
 
     void theNoticeNamesBothFolders()

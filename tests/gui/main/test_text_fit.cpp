@@ -181,6 +181,15 @@ QString longestArgument(const QString &kind)
         return QStringLiteral("/home/anna-lena/Dokumente/Valdorn/Tavok/Daten/Tavok_Statistik_2026-12-15_14-07.pdf");
     if (kind == QLatin1String("pages"))
         return QStringLiteral("1000");
+    // A run named in a question: its date, time, the longest type and a long count.
+    if (kind == QLatin1String("date"))
+        return QStringLiteral("15.12.2026");
+    if (kind == QLatin1String("time"))
+        return QStringLiteral("17.30");
+    if (kind == QLatin1String("type"))
+        return QStringLiteral("Anzahl/Zahl - Version 4");
+    if (kind == QLatin1String("count"))
+        return QStringLiteral("200");
     return QString();
 }
 

@@ -2,6 +2,7 @@
 // listing, creating, deleting and opening users, new folders, and the captions.
 #include "support/Controls.h"
 #include "support/DialogDriver.h"
+#include "support/HostileFolder.h"
 
 #include "gui/users/FolderTree.h"
 #include "gui/users/TBenutzerDialog.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,11 +43,47 @@ QListWidget *userList(const QWidget &dialog)
     return control<QListWidget>(&dialog, "BenutzerListbox");
 }
 
+// The dialog's tree of folders.
+FolderTree *folderTree(const QWidget &dialog)
+{
+    return control<FolderTree>(&dialog, "ShellTree");
+}
+
 QStringList listed(const QListWidget *list)
 {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
+    return names;
+}
+
+// The folders the tree has read (its "folder read" lines) while `step` ran.
+QStringList foldersRead(const std::function<void()> &step)
+{
+    static QStringList *seen = nullptr;
+    QStringList lines;
+    seen = &lines;
+    QLoggingCategory::setFilterRules(QStringLiteral("tavok.ui.info=true"));
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        if (seen && text.startsWith(QStringLiteral("folder read ")))
+            seen->append(text.mid(12));
+    });
+    step();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    seen = nullptr;
+    return lines;
+}
+
+// The names of the tree's items below `index`, and below them, as "a", "a/b".
+QStringList treeItems(const QAbstractItemModel *model, const QModelIndex &index, const QString &prefix = {})
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(index); ++row) {
+        const QModelIndex child = model->index(row, 0, index);
+        const QString name = prefix + child.data().toString();
+        names << name << treeItems(model, child, name + QLatin1Char('/'));
+    }
     return names;
 }
 
@@ -72,6 +111,7 @@ void answerNameEntry(const QString &typed)
 }
 
 } // namespace
+
 
 class TestUserDialog : public QObject {
     Q_OBJECT
@@ -144,7 +184,7 @@ private slots:
             seen = listed(userList(d));
             current = userList(d)->currentItem() ? userList(d)->currentItem()->text() : QString();
             folder = session().DialogFolder;
-            selectedTree = control<FolderTree>(&d, "ShellTree")->selectedFolder();
+            selectedTree = folderTree(d)->selectedFolder();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(result, 2);
@@ -465,7 +505,7 @@ private slots:
                 // The tree notices the change by itself; should it be slow, the user clicks the
                 // parent folder, which comes to the same.
                 if (!QTest::qWaitFor([&] { return session().DialogFolder != folderA; }, 3000))
-                    control<FolderTree>(dialog, "ShellTree")->selectFolder(m_basis);
+                    folderTree(*dialog)->selectFolder(m_basis);
                 QCOMPARE(session().DialogFolder, m_basis);
             }
         };
@@ -524,10 +564,10 @@ private slots:
         showDialog([&](TBenutzerDialog &d) {
             click(&d, "Benutzerbutton");
             editing = session().DialogFolder;
-            editorOpen = control<FolderTree>(&d, "ShellTree")->isRenaming();
+            editorOpen = folderTree(d)->isRenaming();
             QWidget *editor = QApplication::focusWidget();
             QTest::qWait(300); // the tree goes on reading the file system meanwhile
-            QVERIFY(control<FolderTree>(&d, "ShellTree")->isRenaming());
+            QVERIFY(folderTree(d)->isRenaming());
             QCOMPARE(QApplication::focusWidget(), editor);
             QVERIFY(editor);
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -639,6 +679,116 @@ private slots:
         QCOMPARE(atShow, QString());
         QCOMPARE(got, result);
         QCOMPARE(e.enteredName(), text);
+    }
+
+    // The tree shows the data folder as its one top item and reads nothing above it, nor below
+    // a linked sub-folder; also when the data folder is missing, and after F5.
+    void treeStaysInsideTheDataFolder_data()
+    {
+        QTest::addColumn<bool>("dataFolderExists");
+        QTest::newRow("the data folder") << true;
+        QTest::newRow("a missing data folder") << false;
+    }
+
+    void treeStaysInsideTheDataFolder()
+    {
+        QFETCH(bool, dataFolderExists);
+        const QString outside = m_tmp.filePath(QStringLiteral("outside-%1").arg(dataFolderExists));
+        QVERIFY(QDir().mkpath(outside + QStringLiteral("/Fremd")));
+        QVERIFY(QDir().mkpath(m_basis + "Praxis/Raum 1"));
+        QVERIFY(QDir().mkpath(m_basis + ".versteckt"));
+        QVERIFY(QFile::link(outside, m_basis + "Verweis"));
+        QVERIFY(QFile::link(outside, m_basis + "Praxis/Verweis"));
+        if (!dataFolderExists) {
+            QVERIFY(QDir(m_basis).removeRecursively());
+            programState().env.BasisPfad = m_basis + "fehlt/";
+        }
+        session().DialogFolder = m_basis + "Praxis/Verweis/";
+        const QString root = programState().env.BasisPfad.chopped(1);
+
+        QStringList items, readAtF5;
+        int topItems = 0;
+        QString shown;
+        const QStringList read = foldersRead([&] {
+            showDialog([&](TBenutzerDialog &d) {
+                folderTree(d)->expandAll();
+                topItems = folderTree(d)->model()->rowCount();
+                items = treeItems(folderTree(d)->model(), folderTree(d)->model()->index(0, 0));
+                shown = session().DialogFolder;
+                readAtF5 = foldersRead([&] { QTest::keyClick(d.windowHandle(), Qt::Key_F5); });
+                d.done(2);
+            });
+        });
+        QCOMPARE(topItems, 1);
+        QCOMPARE(read.isEmpty(), !dataFolderExists);
+        for (const QString &folder : read + readAtF5)
+            QVERIFY2(folder == root || folder.startsWith(root + QLatin1Char('/')), qPrintable(folder));
+        if (dataFolderExists) {
+            QCOMPARE(items, (QStringList{"Praxis", "Praxis/Raum 1"}));
+            // The linked folder asked for is not entered: the list shows the data folder's users.
+            QCOMPARE(shown, m_basis);
+        } else {
+            QCOMPARE(items, QStringList());
+            QCOMPARE(shown, programState().env.BasisPfad);
+        }
+    }
+
+    // Every step of the dialog against hostile entries put where it looks: a sub-folder and a
+    // user file that are links, FIFOs, sockets, devices or folders. Nothing outside the data
+    // folder is created or changed, nothing blocks, and a link is refused by name.
+    void hostileEntries_data()
+    {
+        hostile::addEntryRows();
+    }
+
+    void hostileEntries()
+    {
+        QFETCH(hostile::Entry, entry);
+        hostile::Folder folder;
+        programState().env.BasisPfad = folder.data();
+        if (!folder.plant(entry, folder.data("Praxis")) || !folder.plant(entry, folder.data("Anna.dat")))
+            QSKIP("this account cannot make such an entry");
+        touch(folder.data("Real.dat"));
+        const QByteArray before = folder.outsideFingerprint();
+        const bool link = entry == hostile::Entry::LinkToPrivateFile || entry == hostile::Entry::DanglingLink
+                          || entry == hostile::Entry::LinkToFolder || entry == hostile::Entry::LinkToDevZero;
+        const hostile::Watchdog watchdog(QStringLiteral("user dialog on a %1").arg(hostile::entryName(entry)));
+        session().DialogFolder = folder.data("Praxis/");
+        answerNameEntry(QStringLiteral("Bob"));
+        MeldungsfensterAnswers::setNext({2, 2, 2, 2});
+
+        QStringList items;
+        QString shown;
+        int opened = 0;
+        showDialog([&](TBenutzerDialog &d) {
+            folderTree(d)->expandAll();
+            items = treeItems(folderTree(d)->model(), folderTree(d)->model()->index(0, 0));
+            shown = session().DialogFolder;
+            // As if the tree had shown Praxis when it was still a folder.
+            session().DialogFolder = folder.data("Praxis/");
+            d.NeuUserButtonClick();
+            folderTree(d)->selectFolder(folder.data());
+            d.FillUserList();
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
+            click(&d, "okbutton");
+            opened = d.result();
+            if (d.isVisible())
+                d.done(2);
+        });
+        QCOMPARE(folder.outsideFingerprint(), before);
+        QCOMPARE(items, entry == hostile::Entry::Folder ? (QStringList{"Anna.dat", "Praxis"}) : QStringList());
+        QCOMPARE(shown, entry == hostile::Entry::Folder ? folder.data("Praxis/") : folder.data());
+        const QStringList asked = MeldungsfensterAnswers::askedTexts();
+        if (entry == hostile::Entry::Folder) {
+            QVERIFY(QFileInfo(folder.data("Praxis/Bob.dat")).isFile());
+        } else {
+            // The new user's folder is refused by name; a user file that is a link is not opened.
+            QVERIFY2(asked.value(0) == TBenutzerDialog::refusedText(folder.data("Praxis")), qPrintable(asked.join('|')));
+            QCOMPARE(asked.size(), link ? 2 : 1);
+            if (link)
+                QCOMPARE(asked.value(1), TBenutzerDialog::refusedText(folder.data("Anna.dat")));
+        }
+        QCOMPARE(opened, link ? 0 : 1);
     }
 
     // The main screen's user button on the real dialog: the message names the user without
