@@ -1,6 +1,7 @@
 // The exercise flow from a group button: the run screen with its type label, evaluation
 // of a finished run, and a dropped run that leaves everything as it was.
 #include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "core/pictures/TDaten.h"
 #include "gui/exercise/ExerciseFlow.h"
 #include "gui/exercise/TBeschreibungDialog.h"
@@ -27,10 +28,7 @@ namespace {
 
 void prepare(int version, int trials)
 {
-    ProgramState &state = programState();
-    state = ProgramState();
-    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-    SetWordTables();
+    programFixture().reset();
     QVERIFY(LoadGraphics());
     // The settings dialog and the instruction screen are answered with Start.
     DialogAnswers::reset();

@@ -2,6 +2,7 @@
 // structure, font sizes by screen width, the start hint, keys and the mouse pointer.
 #include "support/Controls.h"
 #include "support/DialogDriver.h"
+#include "support/ProgramFixture.h"
 
 #include "core/pictures/TDaten.h"
 #include "app/ProgramSteps.h"
@@ -24,10 +25,12 @@ QString lines(const QStringList &parts)
 
 class TestInstructionScreen : public QObject {
     Q_OBJECT
+    ProgramFixture m_program;
+
 private slots:
     void initTestCase()
     {
-        programState().env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+        m_program.reset();
         QVERIFY(LoadGraphics());
     }
 

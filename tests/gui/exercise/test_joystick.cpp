@@ -3,6 +3,7 @@
 // it, the stick answers, a held stick keeps the next picture back.
 #include "support/Controls.h"
 #include "support/DialogDriver.h"
+#include "support/ProgramFixture.h"
 
 #include "core/pictures/TDaten.h"
 #include "app/ProgramSteps.h"
@@ -75,14 +76,14 @@ private:
     void reportYThenX(Sint16 y, Sint16 x);
     void prepareRun(int trials);
 
+    ProgramFixture m_program;
+
     SDL_Joystick *m_virtual = nullptr;
 };
 
 void TestJoystick::initTestCase()
 {
-    ProgramState &state = programState();
-    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-    SetWordTables();
+    ProgramState &state = m_program.reset();
     QVERIFY(LoadGraphics());
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -10,6 +10,7 @@
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/WindowContext.h"
 #include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/TestRandom.h"
 
 #include <QAbstractEventDispatcher>
@@ -27,13 +28,10 @@ namespace {
 
 void loadClass(QSize screen)
 {
-    ProgramState &state = programState();
-    state = ProgramState();
-    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+    ProgramState &state = programFixture().reset();
     state.env.ScreenWidth = screen.width();
     state.env.ScreenHeight = screen.height();
     setWindowContext(windowContextOf(state.env));
-    SetWordTables();
     QVERIFY(LoadGraphics());
 }
 
