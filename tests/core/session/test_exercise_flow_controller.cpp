@@ -500,7 +500,9 @@ private slots:
         screens.chosenFile = QStringLiteral("Test.dat");
         ExerciseFlowController flow(session(), m_words, screens, &m_store);
         QVERIFY(flow.openUser());
-        QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("Test.dat"))));
+        // Gone from its name; kept elsewhere so that the file made anew below cannot get its
+        // file number back from the file system.
+        QVERIFY(QFile::rename(m_dir.filePath(QStringLiteral("Test.dat")), m_dir.filePath(QStringLiteral("gone"))));
         screens.answers = {6, 6, 6, 6, 6, 6};
         flow.exercise(1);
         QVERIFY(screens.log.contains("saveError"));

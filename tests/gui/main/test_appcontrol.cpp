@@ -5,6 +5,7 @@
 #include "gui/main/SingleInstance.h"
 #include "gui/main/TavokApplication.h"
 #include "gui/common/SystemMessage.h"
+#include "support/LeakCheckPause.h"
 
 #include <QDialog>
 #include <QRegularExpression>
@@ -130,6 +131,9 @@ private slots:
         QFETCH(Thrown, what);
         // Nothing is written about it.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        // What Qt held while the error passed through it stays lost (a mouse press leaves its
+        // copy of the event and pointers to the window).
+        const LeakCheckPause qtFramesLoseWhatTheyHeld;
 
         ThrowingWidget w;
         w.what = what;
