@@ -75,16 +75,11 @@ bool LoadGraphics(qreal deviceScale)
     return daten().LoadGraphics(env.ProgramFolder, screenClass(env.ScreenWidth), env.english(), deviceScale);
 }
 
-RunFileStatus ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
-                            const QString &today)
+RunBlocksRead ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
+                            const QString &today, const RunResult &previous)
 {
     const WaitCursor waitCursor;
-    ProgramState &state = programState();
-    RunBlocksRead read =
-        readRunBlocksFile(path, blockNumber, todayFilter, today, state.env.words, list, state.session.lastRun);
-    state.session.lastRun = std::move(read.lastRun);
-    state.session.runCount = read.runCount;
-    return read.status;
+    return readRunBlocksFile(path, blockNumber, todayFilter, today, programState().env.words, list, previous);
 }
 
 int AppendRunBlock(const QString &path, FileError *why)

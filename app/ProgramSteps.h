@@ -4,13 +4,14 @@
 // state's values to the plain logic and keeps what it returns in the state.
 
 #include "core/files/SafeFile.h"
+#include "core/statistics/RunResult.h"
 
 #include <QString>
 
 class QFile;
 class SummaryLineSink;
 struct RunResult;
-enum class RunFileStatus;
+struct RunBlocksRead;
 
 // env.Language from DATA/sprache.dat below env.ProgramFolder.
 void LoadLanguage();
@@ -30,12 +31,13 @@ FileError SaveOptionen();
 bool LoadGraphics(qreal deviceScale = 1.0);
 
 // Reads the statistics file at path with the hourglass shown (see readRunBlocksFile): list
-// mode for blockNumber 0, block mode otherwise. session.runCount becomes the number of blocks
-// read (0 when the file is missing or cannot be read) and session.lastRun the last block read,
-// evaluated (unchanged when none was read). In list mode the list is cleared first, whatever
-// the file. today is "dd.mm.yyyy"; empty means the current date.
-RunFileStatus ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
-                            const QString &today = {});
+// mode for blockNumber 0, block mode otherwise, run types named with env.words. Returns what it
+// read; the program state is left alone. previous is the run known before the read (its key
+// names stray lines before the first block; it is lastRun when no block is read). In list mode
+// the list is cleared first, whatever the file. today is "dd.mm.yyyy"; empty means the current
+// date.
+RunBlocksRead ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
+                            const QString &today = {}, const RunResult &previous = {});
 
 // Appends session.lastRun to the statistics file at path (see appendRunBlock) and clears
 // session.runUnsaved when that worked. 0 appended, -1 I/O error, -2 no file of that name.

@@ -1,47 +1,55 @@
 #include "app/UserHistory.h"
 
-#include "core/files/SafeFile.h"
-#include "core/files/UserStatisticsFile.h"
-#include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
+#include "core/files/SafeFile.h"
 
 #include <QDate>
-#include <QFile>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 
-QString currentUserFilePath()
+UserHistory::UserHistory(const QString &path, const QString &userFileName, const RunResult &runBefore)
+    : m_path(path)
+    , m_userFileName(userFileName)
+    , m_lastRead(runBefore)
 {
-    const SessionState &session = programState().session;
-    return session.UserFolder + session.UserFileName;
 }
 
-RunFileStatus readUserRunList(bool todayFilter, SummaryLineSink *list)
+void UserHistory::keep(RunBlocksRead &read)
 {
-    return ReadRunBlocks(0, todayFilter, currentUserFilePath(), list);
+    m_lastRead = read.lastRun;
+    runCount = read.runCount;
 }
 
-RunFileStatus loadUserRun(int n)
+RunFileStatus UserHistory::readList(bool todayFilter, SummaryLineSink *list)
 {
-    return ReadRunBlocks(n, false, currentUserFilePath(), nullptr);
+    RunBlocksRead read = ReadRunBlocks(0, todayFilter, m_path, list, {}, m_lastRead);
+    keep(read);
+    return read.status;
 }
 
-QList<ChartBar> readUserProgressChart(int typeIndex, int versionIndex)
+RunBlocksRead UserHistory::readRun(int n)
 {
-    SessionState &session = programState().session;
+    RunBlocksRead read = ReadRunBlocks(n, false, m_path, nullptr, {}, m_lastRead);
+    keep(read);
+    return read;
+}
+
+QList<ChartBar> UserHistory::readChart(int typeIndex, int versionIndex)
+{
     // Never through a link, never blocking on a FIFO.
-    const SafeFile opened = SafeFile::openExisting(currentUserFilePath(), SafeFile::Access::Read);
+    const SafeFile opened = SafeFile::openExisting(m_path, SafeFile::Access::Read);
     QFile file;
     if (!opened.isOpen() || !file.open(opened.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {};
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ChartSelection selection{typeIndex, versionIndex, session.todayOnly,
+    const ChartSelection selection{typeIndex, versionIndex, todayOnly,
                                    QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
-    ProgressChart chart = readProgressChart(file, session.runCount, selection);
+    ProgressChart chart = readProgressChart(file, runCount, selection);
     QGuiApplication::restoreOverrideCursor();
     if (chart.readRuns > 0) {
-        session.lastRun = std::move(chart.lastRun);
-        session.runCount = chart.readRuns;
+        m_lastRead = std::move(chart.lastRun);
+        runCount = chart.readRuns;
     }
     return chart.bars;
 }

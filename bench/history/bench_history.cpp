@@ -62,6 +62,10 @@ int main(int argc, char *argv[])
             return 1;
         }
         const int repeats = sizes[i] >= 40000 ? 2 : 5;
+        const auto history = std::make_shared<UserHistory>(path, session.UserFileName, session.lastRun);
+        const StatisticsContext context{session.UserFileName, programState().env.words, programState().env.BasisPfad};
+        list.hand(history, context, {});
+        chart.hand(*history, context);
         openMs[i] = bestOf(repeats, [&] {
             list.fillList(false);
             list.show(); // FormShow selects the newest line
@@ -72,7 +76,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "bench_history: %d lines for %d runs\n", list.Lines->rowCount(), sizes[i]);
             return 1;
         }
-        session.runCount = sizes[i];
+        history->runCount = sizes[i];
         chart.show(); // draws once
         chartMs[i] = bestOf(repeats, [&] {
             chart.AnzeigenButtonClick();
@@ -80,8 +84,8 @@ int main(int argc, char *argv[])
         });
         chart.hide();
         passMs[i] = bestOf(repeats, [&] {
-            session.runCount = sizes[i];
-            readUserProgressChart(0, 0);
+            history->runCount = sizes[i];
+            history->readChart(0, 0);
         });
         if (chart.bars().size() != sizes[i]) {
             std::fprintf(stderr, "bench_history: %lld bars for %d runs\n", qlonglong(chart.bars().size()), sizes[i]);

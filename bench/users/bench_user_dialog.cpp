@@ -78,8 +78,9 @@ int main(int argc, char *argv[])
         const double listMs = bestOf(3, [&] { UserDirectory::userFileNames(folder); });
         double longestStallMs = 0;
         const auto open = [&] {
-            state.session.DialogFolder = folder;
             TBenutzerDialog &dialog = benutzerDialog();
+            dialog.BasisPfad = state.env.BasisPfad;
+            dialog.DialogFolder = folder;
             dialog.show();
             QElapsedTimer waited;
             waited.start();

@@ -79,7 +79,8 @@ bool settleOpen(int fd, int folderFd, const QString &path, bool isFolder)
 bool settleByName(const QString &path, bool isFolder)
 {
     const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (isFolder ? O_DIRECTORY : 0);
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    // A trailing slash would make the system follow a link at the end of the path.
+    const int fd = ::open(QFile::encodeName(QDir::cleanPath(path)).constData(), flags);
     if (fd < 0)
         return false;
     const int folderFd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),

@@ -39,10 +39,16 @@ constexpr qint64 LargestFile = 1 << 20;
 
 QString newFileName()
 {
-    // The time first, so that the names sort in the order the runs were kept.
+    // The time first, so that the names sort in the order the runs were kept; two runs kept
+    // within one millisecond get times a millisecond apart, or their random parts would decide.
+    static QDateTime last;
+    QDateTime now = QDateTime::currentDateTime();
+    if (last.isValid() && now <= last)
+        now = last.addMSecs(1);
+    last = now;
     return Prefix
            + QStringLiteral("%1-%2-%3")
-                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                 .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'))
            + Suffix;
@@ -80,7 +86,10 @@ bool prepareFolder(const QString &folder)
     if (folder.isEmpty() || !FileModes::makeFolderPath(folder))
         return false;
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Without the folder's trailing slash: with it the system resolves a link at the end of the
+    // path whatever O_NOFOLLOW says.
+    const QString path = QDir::cleanPath(folder);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info {};

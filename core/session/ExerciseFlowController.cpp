@@ -62,7 +62,7 @@ void ExerciseFlowController::exercise(int group)
 void ExerciseFlowController::afterRun()
 {
     evaluateRun(m_session.lastRun);
-    m_screens.showRunStatistics();
+    m_screens.showRunStatistics(m_session.lastRun);
     saveLastRun();
 }
 
@@ -90,7 +90,7 @@ void ExerciseFlowController::showLastRun()
         m_screens.message(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false,
                           true, 4);
     } else {
-        m_screens.showRunStatistics();
+        m_screens.showRunStatistics(m_session.lastRun);
         saveLastRun();
     }
     m_kept.offerEarlier(KeptRuns::Occasion::Retry);

@@ -20,8 +20,8 @@ public:
     // Creates the run screen with its type label, shows it and frees it. True when the run was
     // finished, with the run in `finished`; false when it was dropped.
     virtual bool runExercise(const RunSettings &settings, const QString &typeLabel, RunResult &finished) = 0;
-    // The single-run statistics dialog on the session's lastRun.
-    virtual void showRunStatistics() = 0;
+    // The single-run statistics dialog on run.
+    virtual void showRunStatistics(const RunResult &run) = 0;
     // The user selection dialog on the session's DialogFolder and DialogFileName; true when it
     // ended with "Öffnen".
     virtual bool chooseUser() = 0;

@@ -9,7 +9,7 @@
 #include <QString>
 
 // What changes while the program runs: the current user, the settings for the next run, the
-// last finished run and the working copies the dialogs keep between their openings.
+// last finished run and the working copies the user selection keeps between its openings.
 struct SessionState {
     QString UserFolder;
     QString UserFileName;
@@ -27,8 +27,7 @@ struct SessionState {
     // opened, or an earlier start left them), oldest first.
     QList<KeptRun> earlierUnsavedRuns;
 
-    int runCount = 0;
-    bool todayOnly = false;
+    // The user selection's working copies: the folder it showed last and the file chosen.
     QString DialogFolder;
     QString DialogFileName;
 };

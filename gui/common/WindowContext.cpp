@@ -21,6 +21,8 @@ WindowContext windowContextOf(const ProgramEnvironment &env, QScreen *screen)
                                 shownWorkingArea(env.ScreenWidth, env.ScreenHeight));
     context.windowed = env.Windowed;
     context.screen = screen;
+    context.screenWidth = env.ScreenWidth;
+    context.programFolder = env.ProgramFolder;
     return context;
 }
 

@@ -6,7 +6,7 @@
 #include "core/exercise/InstructionTexts.h"
 #include "core/exercise/JoystickRouting.h"
 #include "gui/common/FocusTimers.h"
-#include "app/ProgramState.h"
+#include "gui/common/WindowContext.h"
 #include "platform/WindowSystem.h"
 #include "gui/common/WindowMap.h"
 #include "gui/common/DialogAnswers.h"
@@ -49,17 +49,17 @@ int keyCodeOf(const QKeyEvent *event)
 
 } // namespace
 
-TBeschreibungDialog::TBeschreibungDialog(int group, int version, QWidget *parent)
+TBeschreibungDialog::TBeschreibungDialog(int group, int version, bool joystickUsable, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_group(group)
     , m_version(version)
+    , m_joystickUsable(joystickUsable)
 {
     setObjectName(QStringLiteral("TBeschreibungDialog"));
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
     setColours(this, Qt::black, Qt::white);
 
-    const ProgramState &state = programState();
     // Covers the screen the way the run screen does; the texts stand in the working area inside.
     const QRect areaInWindow = coverWorkingArea(this);
     setFixedSize(geometry().size());
@@ -69,7 +69,7 @@ TBeschreibungDialog::TBeschreibungDialog(int group, int version, QWidget *parent
 
     const BitmapList &scheme = daten().SchemeBMPliste;
     const InstructionScreenLayout layout = computeInstructionScreenLayout(
-        state.env.ScreenWidth, areaInWindow.size(), scheme.size(28).width(), scheme.size(25).width(),
+        windowContext().screenWidth, areaInWindow.size(), scheme.size(28).width(), scheme.size(25).width(),
         scheme.size(31).height(), scheme.size(30).height());
 
     backpanel = new QWidget(m_area);
@@ -101,11 +101,10 @@ TBeschreibungDialog *TBeschreibungDialog::current()
 
 void TBeschreibungDialog::FormShow()
 {
-    const ProgramState &state = programState();
     const QString text = instructionText(m_group, m_version);
     // The lines are separated by carriage returns; the label breaks lines at line feeds.
     label1->setText(QString(text).replace(QChar(13), QChar(10)));
-    label2->setText(startHint(joystickUsable(state.env.JoystickPresent, state.options.useJoystick)));
+    label2->setText(startHint(m_joystickUsable));
     qCInfo(lcUi).noquote() << "text" << objectName() << "label1" << QString(text).replace(QChar(13), QStringLiteral("\\r"));
     qCInfo(lcUi).noquote() << "text" << objectName() << "label2" << label2->text();
 }
@@ -168,7 +167,7 @@ void TBeschreibungDialog::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.translate(m_area->pos());
     paintFrame(painter, daten().SchemeBMPliste, m_area->width(), m_area->height(), false,
-               programState().env.ScreenWidth);
+               windowContext().screenWidth);
 }
 
 int TBeschreibungDialog::exec()

@@ -12,7 +12,8 @@ class QLabel;
 class TBeschreibungDialog : public QDialog {
     Q_OBJECT
 public:
-    TBeschreibungDialog(int group, int version, QWidget *parent);
+    // joystickUsable: whether the start hint names the joystick button.
+    TBeschreibungDialog(int group, int version, bool joystickUsable, QWidget *parent);
     ~TBeschreibungDialog() override;
 
     // The instruction screen that exists now, if any.
@@ -42,5 +43,6 @@ private:
 
     int m_group;
     int m_version;
+    bool m_joystickUsable;
     QWidget *m_area = nullptr; // the working area inside the window
 };

@@ -6,7 +6,7 @@
 #include "core/exercise/RunLogging.h"
 #include "core/layout/RunScreenLayout.h"
 #include "platform/WindowSystem.h"
-#include "app/ProgramState.h"
+#include "gui/common/WindowContext.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/WorkingAreaScreen.h"
 #include "gui/common/WidgetLook.h"
@@ -51,10 +51,10 @@ int keyCodeOf(const QKeyEvent *event)
 
 } // namespace
 
-TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
+TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, const WordTables &words, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_haupt(daten().HauptBMListe)
-    , m_controller(settings, programState().env.words, *this, m_runClock)
+    , m_controller(settings, words, *this, m_runClock)
 {
     setObjectName(QStringLiteral("TDurchgangDialog"));
     setModal(true);
@@ -62,7 +62,6 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
     setCursor(Qt::BlankCursor);
     setColours(this, Qt::black);
 
-    const ProgramState &state = programState();
     // Where the window covers a larger screen (the working area centred, black around it),
     // everything of the run stands in the working area inside it.
     const QRect areaInWindow = coverWorkingArea(this);
@@ -80,7 +79,7 @@ TDurchgangDialog::TDurchgangDialog(const RunSettings &settings, QWidget *parent)
         m_haupt.pixmap(i);
 
     const RunScreenLayout layout = computeRunScreenLayout(
-        state.env.ScreenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
+        windowContext().screenWidth, width, height, RunScreenPictureSizes::fromLists(m_haupt, daten().SchemeBMPliste));
 
     auto *panel = makeLabel(QStringLiteral("backpanel"), m_area);
     setColours(panel, Qt::black);
@@ -248,7 +247,7 @@ void TDurchgangDialog::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.translate(m_area->pos());
     paintFrame(painter, daten().SchemeBMPliste, m_area->width(), m_area->height(), true,
-               programState().env.ScreenWidth);
+               windowContext().screenWidth);
 }
 
 void TDurchgangDialog::reject()

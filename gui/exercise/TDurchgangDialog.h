@@ -21,7 +21,8 @@ class BitmapList;
 class TDurchgangDialog : public QDialog, private RunView {
     Q_OBJECT
 public:
-    TDurchgangDialog(const RunSettings &settings, QWidget *parent);
+    // words name the run's pictures in its log and its result.
+    TDurchgangDialog(const RunSettings &settings, const WordTables &words, QWidget *parent);
     ~TDurchgangDialog() override;
 
     // The attended attribute of the type, set by the caller before the screen is shown.

@@ -2,26 +2,22 @@
 
 #include "core/pictures/PictureItems.h"
 #include "core/pictures/TDaten.h"
-#include "gui/exercise/ExerciseFlow.h"
 #include "platform/WindowSystem.h"
 #include "core/startup/DisplayMode.h"
 #include "gui/main/JoystickHandlers.h"
 #include "core/layout/KeyboardFocusOrder.h"
 #include "core/layout/MainScreenLayout.h"
-#include "gui/statistics/OverallStatisticsSteps.h"
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
 #include "core/pictures/ScreenClass.h"
 #include "core/startup/StartupLog.h"
 #include "core/files/Captions.h"
-#include "gui/main/OptionsSteps.h"
 #include "core/statistics/WordTables.h"
 #include "core/layout/OverallReport.h"
 #include "gui/statistics/TGesamtReport.h"
 #include "gui/statistics/TEinzelstatistikDialog.h"
 #include "gui/statistics/TReport.h"
 #include "gui/common/Meldungsfenster.h"
-#include "gui/main/THilfeDialog.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/SystemMessage.h"
 #include "gui/common/WindowContext.h"
@@ -72,6 +68,7 @@ protected:
 
 THaupt::THaupt(QWidget *parent)
     : QWidget(parent)
+    , m_actions(this, [this](bool visible) { setButtonsVisible(visible); })
 {
     setObjectName(QStringLiteral("THaupt"));
     setWindowTitle(QStringLiteral("Valdorn"));
@@ -112,15 +109,15 @@ THaupt::THaupt(QWidget *parent)
     connect(Tor2, &QAbstractButton::clicked, this, [this] { runFromButton(Tor2, [this] { Tor2Click(); }); });
     connect(Exitbutton, &QAbstractButton::clicked, this, [this] { runFromButton(Exitbutton, [this] { close(); }); });
     connect(Einstellungenbutton, &QAbstractButton::clicked, this,
-            [this] { runFromButton(Einstellungenbutton, [this] { runOptionsDialog(this); }); });
+            [this] { runFromButton(Einstellungenbutton, [this] { EinstellungenbuttonClick(); }); });
     connect(Benutzerbutton, &QAbstractButton::clicked, this,
             [this] { runFromButton(Benutzerbutton, [this] { BenutzerbuttonClick(); }); });
     connect(Einzelstatistikbutton, &QAbstractButton::clicked, this,
             [this] { runFromButton(Einzelstatistikbutton, [this] { EinzelstatistikbuttonClick(); }); });
     connect(Gesamtstatistikbutton, &QAbstractButton::clicked, this,
-            [this] { runFromButton(Gesamtstatistikbutton, [this] { GesamtstatistikbuttonClick(this); }); });
+            [this] { runFromButton(Gesamtstatistikbutton, [this] { GesamtstatistikbuttonClick(); }); });
     connect(Hilfebutton, &QAbstractButton::clicked, this,
-            [this] { runFromButton(Hilfebutton, [] { hilfeDialog().exec(); }); });
+            [this] { runFromButton(Hilfebutton, [this] { HilfebuttonClick(); }); });
 }
 
 QList<PictureButton *> THaupt::focusOrder() const
@@ -258,7 +255,7 @@ void THaupt::FormShowFirst()
     QTimer::singleShot(0, this, [this] { platform::activateWindow(this); });
     // Runs that an earlier start left unsaved (ended by a crash, a power cut, the system) are
     // offered once the main screen is up.
-    QTimer::singleShot(0, this, [this] { runFromButton(Tor1, [this] { offerLeftBehindRuns(this); }); });
+    QTimer::singleShot(0, this, [this] { runFromButton(Tor1, [this] { m_actions.flows.offerLeftBehind(); }); });
     // Inside the full-screen backdrop the main screen is no window of its own: its map is
     // logged here, once it is laid out (a window's map is logged on every show).
     if (!isWindow())
@@ -305,7 +302,7 @@ void THaupt::closeEvent(QCloseEvent *event)
         return;
     }
     m_askingBeforeEnd = true;
-    const bool mayEnd = mayEndProgram(this);
+    const bool mayEnd = m_actions.flows.mayEnd();
     m_askingBeforeEnd = false;
     if (!mayEnd) {
         event->ignore();
@@ -314,7 +311,7 @@ void THaupt::closeEvent(QCloseEvent *event)
         return;
     }
     platform::hideTaskbarButton(window());
-    saveOptionsAtClose();
+    m_actions.flows.saveOptionsAtEnd();
     QWidget::closeEvent(event);
     // Inside the full-screen backdrop the main screen is not a window of its own.
     if (!isWindow())
@@ -323,23 +320,38 @@ void THaupt::closeEvent(QCloseEvent *event)
 
 void THaupt::Tor1Click()
 {
-    runExerciseFlow(this, 1, [this](bool visible) { setButtonsVisible(visible); });
+    m_actions.flows.exercise(1);
     // The main screen is back: its map again, with the buttons shown.
     logWindowMap(this);
 }
 
 void THaupt::Tor2Click()
 {
-    runExerciseFlow(this, 2, [this](bool visible) { setButtonsVisible(visible); });
+    m_actions.flows.exercise(2);
     logWindowMap(this);
 }
 
 void THaupt::BenutzerbuttonClick()
 {
-    openUserFromMainScreen(this);
+    m_actions.flows.user();
+}
+
+void THaupt::EinstellungenbuttonClick()
+{
+    m_actions.flows.options();
 }
 
 void THaupt::EinzelstatistikbuttonClick()
 {
-    showLastRunFromMainScreen(this);
+    m_actions.flows.singleRun();
+}
+
+void THaupt::GesamtstatistikbuttonClick()
+{
+    m_actions.flows.overallStatistics();
+}
+
+void THaupt::HilfebuttonClick()
+{
+    m_actions.flows.help();
 }

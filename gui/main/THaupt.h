@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/main/MainScreenWindows.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -32,7 +34,10 @@ private:
     void Tor1Click();
     void Tor2Click();
     void BenutzerbuttonClick();
+    void EinstellungenbuttonClick();
     void EinzelstatistikbuttonClick();
+    void GesamtstatistikbuttonClick();
+    void HilfebuttonClick();
     // Runs a button's action; when the main screen is back, it is the active window again
     // with the keyboard focus on that button.
     void runFromButton(PictureButton *button, const std::function<void()> &action);
@@ -44,6 +49,8 @@ private:
     PictureButton *Benutzerbutton, *Einstellungenbutton, *Einzelstatistikbutton, *Gesamtstatistikbutton, *Hilfebutton,
         *Exitbutton;
     QLabel *Logo1;
+    // What each button does, with the windows it opens.
+    MainScreenActions m_actions;
     bool m_shown = false;
     bool m_askingBeforeEnd = false;
     // Time stamp of the last Escape release here: a press with the same stamp is its repeat.

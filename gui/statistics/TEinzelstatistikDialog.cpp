@@ -1,6 +1,5 @@
 #include "gui/statistics/TEinzelstatistikDialog.h"
 
-#include "app/ProgramState.h"
 #include "core/statistics/RunTypeText.h"
 #include "gui/statistics/TReport.h"
 #include "gui/statistics/TStatInfoDialog.h"
@@ -121,9 +120,20 @@ TEinzelstatistikDialog::TEinzelstatistikDialog(QWidget *parent)
     setContentPanel(ppp);
 }
 
+void TEinzelstatistikDialog::hand(const RunResult &run, const StatisticsContext &context)
+{
+    m_run = run;
+    m_context = context;
+}
+
+int TEinzelstatistikDialog::showRun(const RunResult &run, const StatisticsContext &context)
+{
+    hand(run, context);
+    return exec();
+}
+
 void TEinzelstatistikDialog::FormShow()
 {
-    const ProgramState &state = programState();
     setWindowTitle(tr("Statistik"));
     ErklButton->setText(QStringLiteral("Erklärung"));
     okbutton->setText(tr("Drucken"));
@@ -132,7 +142,7 @@ void TEinzelstatistikDialog::FormShow()
     for (int row = 0; row < SingleRunTable::Rows; ++row)
         z[row]->setText(captions[row]);
 
-    const SingleRunTable table = singleRunTable(state.session.lastRun, state.env.words);
+    const SingleRunTable table = singleRunTable(m_run, m_context.words);
     for (int col = 0; col < SingleRunTable::Columns; ++col) {
         // Set on every opening, so a group 1 run after a group 2 run gets its own colours back.
         if (table.group == 1)
@@ -152,12 +162,11 @@ void TEinzelstatistikDialog::okbuttonClick()
     //~ message-box 4 yes-no
     if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
         return;
-    const ProgramState &state = programState();
-    const RunResult &run = state.session.lastRun;
+    const RunResult &run = m_run;
     TReport &r = report();
-    r.texts.Typ = RunTypeText(run, state.env.words);
+    r.texts.Typ = RunTypeText(run, m_context.words);
     r.texts.Zeit = run.svdate + QStringLiteral(" - ") + run.svtime;
-    r.texts.Head = state.session.UserFileName;
+    r.texts.Head = m_context.userFileName;
     for (int col = 0; col < SingleRunTable::Columns; ++col)
         r.texts.colors[col] = Color[col]->text();
     for (int row = 0; row < SingleRunTable::Rows; ++row) {
@@ -165,7 +174,7 @@ void TEinzelstatistikDialog::okbuttonClick()
             r.texts.values[row][col] = values[row][col]->text();
     }
 
-    const PrintOutcome outcome = r.Print(state.env.BasisPfad, state.session.UserFileName);
+    const PrintOutcome outcome = r.Print(m_context.dataFolder, m_context.userFileName);
     if (outcome.status == PrintOutcome::Failed)
         qCInfo(lcUi).noquote() << "print failed"; // outside drivers learn that the attempt is over
     // The dialog stays open whatever came of it.

@@ -1,6 +1,5 @@
 #include "gui/statistics/TFilterDialog.h"
 
-#include "app/ProgramState.h"
 #include "app/UserHistory.h"
 #include "core/statistics/WordTables.h"
 #include "gui/common/Meldungsfenster.h"
@@ -179,6 +178,20 @@ TFilterDialog::TFilterDialog(QWidget *parent)
     setContentPanel(ppp);
 }
 
+void TFilterDialog::hand(UserHistory &history, const StatisticsContext &context)
+{
+    m_history = &history;
+    m_context = context;
+}
+
+int TFilterDialog::showChart(UserHistory &history, const StatisticsContext &context)
+{
+    hand(history, context);
+    const int result = exec();
+    m_history = nullptr;
+    return result;
+}
+
 void TFilterDialog::FormShow()
 {
     setWindowTitle(tr("Graph"));
@@ -191,7 +204,7 @@ void TFilterDialog::FormShow()
     cancelbutton->setText(tr("Schließen"));
     druckbutton->setText(tr("Drucken"));
 
-    const WordTables &words = programState().env.words;
+    const WordTables &words = m_context.words;
     TypCombo->clear();
     TypCombo->addItems({tr("alle"), words.AttributeNames[0] + u'/' + words.AttributeNames[1],
                         words.AttributeNames[2] + u'/' + words.AttributeNames[3]});
@@ -207,7 +220,7 @@ void TFilterDialog::TypComboChange()
 
 void TFilterDialog::FillVersionCombo()
 {
-    const WordTables &words = programState().env.words;
+    const WordTables &words = m_context.words;
     VersionCombo->clear();
     VersionCombo->addItem(tr("alle"));
     if (TypCombo->currentIndex() == 1 || TypCombo->currentIndex() == 2) {
@@ -223,7 +236,7 @@ void TFilterDialog::AnzeigenButtonClick()
     const int t = std::max(0, TypCombo->currentIndex());
     const int v = std::max(0, VersionCombo->currentIndex());
     TypeFilter = typeFilter(t, v);
-    m_bars = readUserProgressChart(t, v);
+    m_bars = m_history ? m_history->readChart(t, v) : QList<ChartBar>();
 
     QList<qreal> means;
     QList<qreal> deviations;
@@ -270,9 +283,8 @@ void TFilterDialog::druckbuttonClick()
         return;
     repaint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ProgramState &state = programState();
-    PrintJob job = printJob(chartFooter(state.session.UserFileName, state.session.lastRun));
-    job.pdfFolder = state.env.BasisPfad;
+    PrintJob job = printJob(chartFooter(m_context.userFileName, m_history ? m_history->lastRead() : RunResult()));
+    job.pdfFolder = m_context.dataFolder;
     const PrintOutcome outcome = printDocument(job);
     QGuiApplication::restoreOverrideCursor();
     // The confirmation is German in both languages.
@@ -285,7 +297,7 @@ PrintJob TFilterDialog::printJob(const QString &footer)
     PrintJob job;
     job.documentName = QStringLiteral("Tavok - ") + windowTitle();
     job.orientation = QPageLayout::Landscape;
-    job.pdfBaseName = programState().session.UserFileName;
+    job.pdfBaseName = m_context.userFileName;
     const QString noData = FehlerLabel->text();
     job.paintPage = [this, footer, noData](QPainter &painter, int, int) {
         // The area inside the margins of a landscape A4 page.

@@ -3,6 +3,7 @@
 #include "core/files/ProgressChart.h"
 #include "gui/common/ReportPrinter.h"
 #include "gui/common/TOwnFenster.h"
+#include "gui/statistics/StatisticsContext.h"
 
 class PictureButton;
 class QBarSet;
@@ -12,14 +13,21 @@ class QComboBox;
 class QLabel;
 class QStackedBarSeries;
 class QValueAxis;
+class UserHistory;
 
 // The progress chart: for each run of the chosen exercise group and version one bar of the mean
 // reaction time of its correct answers with the deviation stacked on top, labelled with the
-// run's number in the file. Opened from the overall statistics, whose all/today choice it keeps.
+// run's number in the file. Opened from the overall statistics on their user's history, whose
+// all/today choice it keeps.
 class TFilterDialog : public TOwnFenster {
     Q_OBJECT
 public:
     explicit TFilterDialog(QWidget *parent = nullptr);
+
+    // The history whose runs it draws from its next showing on (it must outlive the showing).
+    void hand(UserHistory &history, const StatisticsContext &context);
+    // hand() and exec(): the chart of history's runs until it is closed; the dialog's result.
+    int showChart(UserHistory &history, const StatisticsContext &context);
 
     QWidget *ppp = nullptr;
     QLabel *NL1 = nullptr;
@@ -63,6 +71,8 @@ private:
     QValueAxis *m_barAxis = nullptr;
     QValueAxis *m_msAxis = nullptr;
     QList<ChartBar> m_bars;
+    UserHistory *m_history = nullptr;
+    StatisticsContext m_context;
 };
 
 // The one chart dialog, created on first use (as a window of `parent`) and kept to the end.

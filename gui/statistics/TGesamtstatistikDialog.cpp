@@ -1,15 +1,12 @@
 #include "gui/statistics/TGesamtstatistikDialog.h"
 
-#include "gui/statistics/TFilterDialog.h"
 #include "gui/common/FocusTimers.h"
-#include "app/ProgramState.h"
 #include "app/UserHistory.h"
 #include "core/statistics/OverallListLine.h"
 #include "core/layout/OverallReport.h"
 #include "core/files/PrintTable.h"
 #include "core/files/UserStatisticsFile.h"
 #include "core/files/SummaryLineModel.h"
-#include "gui/statistics/TEinzelstatistikDialog.h"
 #include "gui/statistics/TGesamtReport.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/DialogKeys.h"
@@ -137,6 +134,14 @@ TGesamtstatistikDialog::TGesamtstatistikDialog(QWidget *parent)
     setContentPanel(ppp);
 }
 
+void TGesamtstatistikDialog::hand(std::shared_ptr<UserHistory> history, const StatisticsContext &context,
+                                  OverallStatisticsLinks links)
+{
+    m_history = std::move(history);
+    m_context = context;
+    m_links = std::move(links);
+}
+
 void TGesamtstatistikDialog::FormShow()
 {
     setWindowTitle(tr("Statistik"));
@@ -148,7 +153,7 @@ void TGesamtstatistikDialog::FormShow()
     Graphbutton->setText(tr("Graph"));
     Lines->setHeaders({tr("Nr."), tr("Datum"), tr("Übungstyp"), tr("Anzahl"), tr("Richtig"), tr("Mittelw."),
                        tr("St.-Abw."), tr("Falsch"), tr("Interf.")});
-    NameLabel->setText(userNameLabel(programState().session.UserFileName));
+    NameLabel->setText(userNameLabel(m_context.userFileName));
     selectRow(Lines->rowCount() - 1);
 
     StatistikListBox->setFocus();
@@ -171,7 +176,10 @@ void TGesamtstatistikDialog::returnFocus()
 
 RunFileStatus TGesamtstatistikDialog::fillList(bool todayOnly)
 {
-    const RunFileStatus status = readUserRunList(todayOnly, Lines);
+    // Without a history the list stays empty, as for a file that is not there.
+    const RunFileStatus status = m_history ? m_history->readList(todayOnly, Lines) : RunFileStatus::Missing;
+    if (!m_history)
+        Lines->clear();
     Lines->commit();
     return status;
 }
@@ -203,17 +211,19 @@ void TGesamtstatistikDialog::selectRow(int row)
 
 void TGesamtstatistikDialog::GesamtButtonClick()
 {
-    programState().session.todayOnly = false;
+    if (m_history)
+        m_history->todayOnly = false;
     if (fillList(false) == RunFileStatus::Unreadable)
-        showUnreadableFile(currentUserFilePath());
+        showUnreadableFile(m_history->path());
     selectRow(0);
 }
 
 void TGesamtstatistikDialog::TagButtonClick()
 {
-    programState().session.todayOnly = true;
+    if (m_history)
+        m_history->todayOnly = true;
     if (fillList(true) == RunFileStatus::Unreadable)
-        showUnreadableFile(currentUserFilePath());
+        showUnreadableFile(m_history->path());
     selectRow(0);
 }
 
@@ -234,21 +244,15 @@ void TGesamtstatistikDialog::showRunDetails()
         return;
     // Placeholder and data-error lines name no run.
     const int run = runNumberOfLine(Lines->line(row));
-    if (run <= 0)
+    if (run <= 0 || !m_links.showRun)
         return;
-    // A file that has gone or become unreadable since the list was read has no run to show;
-    // the figures of whatever run was loaded before must not stand in for it.
-    if (loadUserRun(run) != RunFileStatus::Read) {
-        showUnreadableFile(currentUserFilePath());
-        return;
-    }
-    einzelstatistikDialog(this).exec();
+    m_links.showRun(run);
 }
 
 void TGesamtstatistikDialog::GraphbuttonClick()
 {
-    programState().session.runCount = runCountAtOpen;
-    filterDialog(this).exec();
+    if (m_links.showChart)
+        m_links.showChart();
 }
 
 void TGesamtstatistikDialog::druckbuttonClick()
@@ -259,17 +263,18 @@ void TGesamtstatistikDialog::druckbuttonClick()
     if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
         return;
 
-    const ProgramState &state = programState();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString tablePath = state.env.BasisPfad + PrintTable::fileName();
+    const QString tablePath = m_context.dataFolder + PrintTable::fileName();
     TGesamtReport &report = gesamtReport();
-    report.Name = state.session.UserFileName;
-    report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
+    report.Name = m_context.userFileName;
+    // The run read last heads the printout: the last of the list, or the one "Details" showed.
+    const RunResult heading = m_history ? m_history->lastRead() : RunResult();
+    report.Zeit = overallReportTime(heading.svdate, heading.svtime);
     PrintOutcome outcome;
     FileError why;
     const PrintTable::Result made = PrintTable::writeAndUse(
         tablePath, Lines->lines(), QDate::currentDate(),
-        [&] { outcome = report.printTable(tablePath, state.env.BasisPfad); }, &why);
+        [&] { outcome = report.printTable(tablePath, m_context.dataFolder); }, &why);
     QGuiApplication::restoreOverrideCursor();
     if (made == PrintTable::InUse) {
         //~ message-box 4 ok

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "gui/common/TOwnFenster.h"
+#include "gui/statistics/StatisticsContext.h"
+#include "app/MainScreenViews.h"
+
+#include <memory>
 
 class PictureButton;
 class QLabel;
 class QTimer;
 class QTreeView;
 class SummaryLineModel;
+class UserHistory;
 enum class RunFileStatus;
 
-// The overall statistics: one line per run of the current user's file, all runs or today's,
+
+// The overall statistics: one line per run of the user's file it is handed, all runs or today's,
 // with the single run ("Details"), the progress chart ("Graph") and the printed list.
 // Enter closes with 1, Escape and "Schließen" with 2; both only close.
 class TGesamtstatistikDialog : public TOwnFenster {
@@ -30,9 +36,10 @@ public:
     // Gives the focus back to the list while the dialog is shown (see focustimeraus()).
     QTimer *FocusTimer = nullptr;
 
-    // runCount right after the list was filled on opening; 0 when it was empty.
-    int runCountAtOpen = 0;
-
+    // The user's history the list is read from, what the printout needs and where the buttons
+    // lead; kept until the next hand-over.
+    void hand(std::shared_ptr<UserHistory> history, const StatisticsContext &context, OverallStatisticsLinks links);
+    UserHistory *history() const { return m_history.get(); }
 
     // Refills the list from the file (only today's runs with todayOnly); the list is empty when
     // the file is missing or cannot be read.
@@ -61,6 +68,10 @@ protected:
 private:
     void showRunDetails();
     void returnFocus();
+
+    std::shared_ptr<UserHistory> m_history;
+    StatisticsContext m_context;
+    OverallStatisticsLinks m_links;
 };
 
 // The one overall statistics dialog, created on first use (as a window of `parent`) and kept to

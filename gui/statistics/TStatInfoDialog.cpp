@@ -1,6 +1,6 @@
 #include "gui/statistics/TStatInfoDialog.h"
 
-#include "app/ProgramState.h"
+#include "gui/common/WindowContext.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/RichEditView.h"
 
@@ -14,7 +14,7 @@ void TStatInfoDialog::FormShow()
 {
     setWindowTitle(QStringLiteral("Hilfe"));
     okbutton->setText(QStringLiteral("Schließen"));
-    showFile(programState().env.ProgramFolder + QStringLiteral("DATA/stat.rtf"));
+    showFile(windowContext().programFolder + QStringLiteral("DATA/stat.rtf"));
 }
 
 TStatInfoDialog &statInfoDialog(QWidget *parent)

@@ -2,9 +2,9 @@
 
 #include "gui/users/FolderTree.h"
 #include "gui/users/TTextEingabeDialog.h"
+#include "core/files/FileIdentity.h"
 #include "core/files/FolderBelow.h"
 #include "core/files/UserDirectory.h"
-#include "app/ProgramState.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/WidgetLook.h"
 #include "gui/common/PictureButton.h"
@@ -90,13 +90,12 @@ QString TBenutzerDialog::newFolderBaseName()
 
 void TBenutzerDialog::FormShow()
 {
-    const ProgramState &state = programState();
     {
         // The tree is read afresh at every showing; the list is filled once, for the folder
         // it ends on.
         const QSignalBlocker quiet(ShellTree);
-        ShellTree->setRootFolder(state.env.BasisPfad);
-        ShellTree->selectFolder(state.session.DialogFolder);
+        ShellTree->setRootFolder(BasisPfad);
+        ShellTree->selectFolder(DialogFolder);
     }
     FillUserList();
 
@@ -112,13 +111,12 @@ void TBenutzerDialog::FormShow()
 
 void TBenutzerDialog::FillUserList()
 {
-    SessionState &session = programState().session;
-    session.DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
+    DialogFolder = UserDirectory::withTrailingSeparator(ShellTree->selectedFolder());
     BenutzerListbox->clear();
     // A folder that has become a link meanwhile is not read.
-    if (!FolderBelow::check(programState().env.BasisPfad, session.DialogFolder).inside)
+    if (!FolderBelow::check(BasisPfad, DialogFolder).inside)
         return;
-    const QStringList fileNames = UserDirectory::userFileNames(session.DialogFolder);
+    const QStringList fileNames = UserDirectory::userFileNames(DialogFolder);
     QStringList names;
     names.reserve(fileNames.size());
     for (const QString &fileName : fileNames)
@@ -142,16 +140,15 @@ void TBenutzerDialog::okbuttonClick()
                         tr("Hinweis"), false, true, 6);
         return;
     }
-    SessionState &session = programState().session;
     const QString fileName = item->data(Qt::UserRole).toString();
-    if (!insideDataFolder(session.DialogFolder, true))
+    if (!insideDataFolder(DialogFolder, true))
         return;
     // A user file that is a link leads to a file elsewhere: it is not opened.
-    if (QFileInfo(session.DialogFolder + fileName).isSymLink()) {
-        refuse(session.DialogFolder + fileName);
+    if (QFileInfo(DialogFolder + fileName).isSymLink()) {
+        refuse(DialogFolder + fileName);
         return;
     }
-    session.DialogFileName = fileName;
+    DialogFileName = fileName;
     done(1);
 }
 
@@ -164,7 +161,7 @@ void TBenutzerDialog::NeuUserButtonClick()
 {
     // The user goes into the folder that was selected when the name was asked, even if the
     // tree has moved on meanwhile.
-    const QString folder = programState().session.DialogFolder;
+    const QString folder = DialogFolder;
     TTextEingabeDialog &entry = textEingabeDialog(this);
     if (entry.exec() != 1 || !insideDataFolder(folder, true))
         return;
@@ -176,7 +173,7 @@ void TBenutzerDialog::NeuUserButtonClick()
     case UserDirectory::Creation::Created:
         FillUserList();
         // The new user is selected, so that "Öffnen" opens the user just made.
-        if (programState().session.DialogFolder == folder) {
+        if (DialogFolder == folder) {
             for (int row = 0; row < BenutzerListbox->count(); ++row) {
                 if (BenutzerListbox->item(row)->data(Qt::UserRole).toString() == fileName) {
                     BenutzerListbox->setCurrentRow(row);
@@ -220,7 +217,7 @@ void TBenutzerDialog::DeleteSelectedUser()
         return;
     // Folder, file and the file's identity are taken together before asking: while the
     // question is open the tree follows the file system and may select another folder.
-    const QString folder = programState().session.DialogFolder;
+    const QString folder = DialogFolder;
     const QString fileName = item->data(Qt::UserRole).toString();
     const QString name = item->text();
     const FileIdentity asked = fileIdentity(folder + fileName);
@@ -256,7 +253,7 @@ void TBenutzerDialog::DeleteSelectedUser()
 
 bool TBenutzerDialog::insideDataFolder(const QString &folder, bool sayWhy)
 {
-    const FolderBelow::Check inside = FolderBelow::check(programState().env.BasisPfad, folder);
+    const FolderBelow::Check inside = FolderBelow::check(BasisPfad, folder);
     // A folder that has simply gone is no refusal: the step itself then fails and says so.
     if (inside.inside || inside.missing)
         return true;

@@ -8,14 +8,21 @@ class QLabel;
 class QListWidget;
 
 // The user selection dialog: a tree of the folders below BasisPfad, the users of the selected
-// folder, new folders and users, deleting a user (F12) and opening one. It works on the
-// session's DialogFolder and DialogFileName; "Öffnen" ends it with 1, everything else with 2.
+// folder, new folders and users, deleting a user (F12) and opening one. It works on its
+// DialogFolder and DialogFileName; "Öffnen" ends it with 1, everything else with 2.
 // It acts only inside BasisPfad: a folder reached through a link, or a user file that is a
 // link, is refused with a message naming it.
+// Whoever opens it hands it the data folder and the working copies of the folder and the file
+// name (BasisPfad, DialogFolder, DialogFileName) and takes them back afterwards.
 class TBenutzerDialog : public TOwnFenster {
     Q_OBJECT
 public:
     explicit TBenutzerDialog(QWidget *parent = nullptr);
+
+    // The data folder, the folder selected (kept while the tree moves) and the file chosen.
+    QString BasisPfad;
+    QString DialogFolder;
+    QString DialogFileName;
 
     QWidget *ppp = nullptr;
     QLabel *NL1 = nullptr;

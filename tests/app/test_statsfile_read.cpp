@@ -23,17 +23,36 @@ namespace {
 
 const QString Today = QStringLiteral("05.11.2003");
 
-// Before every read lastRun holds a run of the caller; lines outside blocks before the first
+// What a caller that keeps each read's run and count holds; the next read is handed the run.
+struct Kept {
+    RunResult lastRun;
+    int runCount = -1;
+};
+
+Kept &kept()
+{
+    static Kept k;
+    return k;
+}
+
+// Before every read the caller holds a run of its own; lines outside blocks before the first
 // block are named after its key.
 void resetState()
 {
-    ProgramState &state = programState();
-    state.session.lastRun = RunResult{};
-    state.session.lastRun.prtkey = QStringLiteral("T-111");
-    state.session.lastRun.svdate = QStringLiteral("01.01.2000");
-    state.session.runCount = -1;
-    state.env.Language = German;
+    kept() = Kept{};
+    kept().lastRun.prtkey = QStringLiteral("T-111");
+    kept().lastRun.svdate = QStringLiteral("01.01.2000");
+    programState().env.Language = German;
     SetWordTables();
+}
+
+RunFileStatus readKept(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
+                       const QString &today = {})
+{
+    const RunBlocksRead read = ReadRunBlocks(blockNumber, todayFilter, path, list, today, kept().lastRun);
+    kept().lastRun = read.lastRun;
+    kept().runCount = read.runCount;
+    return read.status;
 }
 
 // Hands out its bytes at most `step` at a time, as a pipe or a slow share does, so that line
@@ -197,9 +216,9 @@ private slots:
 
         StringListSink list;
         list.lines = {QStringLiteral("left over from before")};
-        ReadRunBlocks(0, todayFilter, writeFile(content), &list, Today);
+        readKept(0, todayFilter, writeFile(content), &list, Today);
         QCOMPARE(list.lines, lines);
-        QCOMPARE(programState().session.runCount, runCount);
+        QCOMPARE(kept().runCount, runCount);
     }
 
     void blockMode_data()
@@ -239,10 +258,10 @@ private slots:
 
         StringListSink list;
         list.lines = {QStringLiteral("kept")};
-        ReadRunBlocks(blockNumber, false, writeFile(content), &list, Today);
-        const RunResult &run = programState().session.lastRun;
+        readKept(blockNumber, false, writeFile(content), &list, Today);
+        const RunResult &run = kept().lastRun;
         QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
-        QCOMPARE(programState().session.runCount, runCount);
+        QCOMPARE(kept().runCount, runCount);
         QCOMPARE(run.svdate, svdate);
         QCOMPARE(run.prtkey, prtkey);
         QCOMPARE(trialsOf(run), trials);
@@ -255,8 +274,8 @@ private slots:
 
     void moreThan200TrialLinesKeepTheFirst200()
     {
-        ReadRunBlocks(1, false, writeFile(fixture("over_200_trials.dat")), nullptr, Today);
-        const RunResult &run = programState().session.lastRun;
+        readKept(1, false, writeFile(fixture("over_200_trials.dat")), nullptr, Today);
+        const RunResult &run = kept().lastRun;
         QCOMPARE(run.trialCount, MaxTrials);
         QCOMPARE(run.trials[0].reactionTimeMs, 301);
         QCOMPARE(run.trials[MaxTrials - 1].reactionTimeMs, 500);
@@ -266,8 +285,8 @@ private slots:
     // in the trial part only lines of exactly 40 characters without "$" count.
     void headerValuesAndTrialLines()
     {
-        ReadRunBlocks(1, false, writeFile(fixture("header_positions.dat")), nullptr, Today);
-        const RunResult &run = programState().session.lastRun;
+        readKept(1, false, writeFile(fixture("header_positions.dat")), nullptr, Today);
+        const RunResult &run = kept().lastRun;
         QCOMPARE(run.prname, QStringLiteral("T a v o k"));
         QCOMPARE(run.svdate, QStringLiteral("05.11.2003"));
         QCOMPARE(run.svtime, QStringLiteral("14.07"));
@@ -319,21 +338,21 @@ private slots:
 
         // The list of another user's file, read just before.
         StringListSink list;
-        ReadRunBlocks(0, false, writeFile(fixture("example_block.dat") + fixture("example_block.dat")), &list, Today);
+        readKept(0, false, writeFile(fixture("example_block.dat") + fixture("example_block.dat")), &list, Today);
         QCOMPARE(list.lines.size(), 2);
-        const RunResult before = programState().session.lastRun;
+        const RunResult before = kept().lastRun;
 
-        QCOMPARE(ReadRunBlocks(0, false, path, &list, Today), status);
+        QCOMPARE(readKept(0, false, path, &list, Today), status);
         QCOMPARE(list.lines, QStringList());
-        QCOMPARE(programState().session.runCount, 0);
-        QCOMPARE(programState().session.lastRun, before);
+        QCOMPARE(kept().runCount, 0);
+        QCOMPARE(kept().lastRun, before);
 
         // Block mode leaves the list alone and the run as it was.
         list.lines = {QStringLiteral("kept")};
-        QCOMPARE(ReadRunBlocks(1, false, path, &list, Today), status);
+        QCOMPARE(readKept(1, false, path, &list, Today), status);
         QCOMPARE(list.lines, QStringList{QStringLiteral("kept")});
-        QCOMPARE(programState().session.runCount, 0);
-        QCOMPARE(programState().session.lastRun, before);
+        QCOMPARE(kept().runCount, 0);
+        QCOMPARE(kept().lastRun, before);
     }
 
     // Reading that fails part way gives no list at all rather than the first part of one.
@@ -412,12 +431,12 @@ private slots:
         const QString broken = writeFile(fixture("broken_field.dat"));
         const QString good = writeFile(fixture("example_block.dat"));
         StringListSink list;
-        ReadRunBlocks(0, false, broken, &list, Today);
+        readKept(0, false, broken, &list, Today);
         const QStringList first = list.lines;
-        ReadRunBlocks(3, false, broken, &list, Today); // block mode over the broken block
-        ReadRunBlocks(0, false, good, &list, Today);
+        readKept(3, false, broken, &list, Today); // block mode over the broken block
+        readKept(0, false, good, &list, Today);
         QCOMPARE(list.lines, QStringList{QStringLiteral("1;05.11.2003;Farbe/Wort - Version 2;4;1;623;0;2;1")});
-        ReadRunBlocks(0, false, broken, &list, Today);
+        readKept(0, false, broken, &list, Today);
         QCOMPARE(list.lines, first);
         QCOMPARE(list.lines.first(), QStringLiteral("1;04.11.2003;Farbe/Wort - Version 2;2;2;600;141;0;0"));
     }
@@ -428,7 +447,7 @@ private slots:
         const QString now = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
         const QString path = writeFile(blockText("01.01.1999", "T-111", "Farbe/Wort", {}) + blockText(now, "T-111", "Farbe/Wort", {}));
         StringListSink list;
-        ReadRunBlocks(0, true, path, &list);
+        readKept(0, true, path, &list);
         if (QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) != now)
             QSKIP("the date changed while reading");
         QCOMPARE(list.lines, QStringList{QStringLiteral("2;%1;Farbe/Wort - Version 1;0;0;0;0;0;0").arg(now)});
@@ -449,8 +468,8 @@ private slots:
                                                          << QStringLiteral("T-999");
     }
 
-    // The reader underneath ReadRunBlocks returns what it found and leaves the program-wide
-    // state alone.
+    // The reader underneath ReadRunBlocks returns what it found and leaves what its caller
+    // holds alone.
     void plainReader()
     {
         QFETCH(QByteArray, content);
@@ -460,7 +479,7 @@ private slots:
         QFETCH(QString, lastKey);
         RunResult previous;
         previous.prtkey = QStringLiteral("T-999");
-        const RunResult stateBefore = programState().session.lastRun;
+        const RunResult stateBefore = kept().lastRun;
 
         StringListSink list;
         const RunBlocksRead read =
@@ -470,8 +489,8 @@ private slots:
         QCOMPARE(read.dataError, dataError);
         if (!lastKey.isEmpty())
             QCOMPARE(read.lastRun.prtkey, lastKey);
-        QCOMPARE(programState().session.lastRun, stateBefore);
-        QCOMPARE(programState().session.runCount, -1);
+        QCOMPARE(kept().lastRun, stateBefore);
+        QCOMPARE(kept().runCount, -1);
         QCOMPARE(readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), 0, false, Today, makeWordTables(),
                                    &list, previous)
                      .status,
@@ -486,7 +505,7 @@ private slots:
         SetWordTables();
 
         StringListSink list;
-        ReadRunBlocks(0, false, writeFile(fixture("markers_and_stray.dat") + fixture("broken_field.dat")), &list, Today);
+        readKept(0, false, writeFile(fixture("markers_and_stray.dat") + fixture("broken_field.dat")), &list, Today);
 
         const auto translators = QCoreApplication::instance()->findChildren<QTranslator *>();
         for (QTranslator *translator : translators) {

@@ -211,15 +211,15 @@ private slots:
         }
         QVERIFY(readBytes(path).startsWith(before));
 
-        ReadRunBlocks(2, false, path, nullptr);
+        RunBlocksRead read = ReadRunBlocks(2, false, path, nullptr);
         RunResult expected = second;
         evaluateRun(expected);
-        QCOMPARE(programState().session.lastRun, expected);
+        QCOMPARE(read.lastRun, expected);
 
-        ReadRunBlocks(3, false, path, nullptr);
-        QCOMPARE(programState().session.runCount, 3);
-        QCOMPARE(programState().session.lastRun.prtkey, QStringLiteral("T-112"));
-        QCOMPARE(trialsOf(programState().session.lastRun), (QList<Trial>{{3, 3, 640, 1}, {2, 2, 480, 4}}));
+        read = ReadRunBlocks(3, false, path, nullptr);
+        QCOMPARE(read.runCount, 3);
+        QCOMPARE(read.lastRun.prtkey, QStringLiteral("T-112"));
+        QCOMPARE(trialsOf(read.lastRun), (QList<Trial>{{3, 3, 640, 1}, {2, 2, 480, 4}}));
     }
 
     // A file that does not end with a line end gets one before the block, so neither the

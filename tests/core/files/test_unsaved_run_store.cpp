@@ -211,6 +211,27 @@ private slots:
         QCOMPARE(store.keep(runAt(QStringLiteral("17.30"), 8), RunOwner()), QString());
         QCOMPARE(UnsavedRunStore().keep(runAt(QStringLiteral("17.30"), 8), RunOwner()), QString());
     }
+
+    // The recovery folder a link to a folder elsewhere (named with the trailing slash folders
+    // carry, which makes the system resolve the link): nothing is written there and the
+    // folder's rights stay as they were.
+    void folderThatIsALink()
+    {
+        const QString outside = m_tmp.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString folder = m_tmp.filePath(QStringLiteral("linked/Ungespeichert"));
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QVERIFY(QFile::link(outside, folder));
+        UnsavedRunStore store(folder + QLatin1Char('/'));
+        QCOMPARE(store.keep(runAt(QStringLiteral("17.30"), 8), RunOwner()), QString());
+        QCOMPARE(entries(outside), QStringList());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(outside).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0755u);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUnsavedRunStore)

@@ -76,10 +76,10 @@ struct ScriptedScreens : ExerciseFlowScreens {
             run = finishedRun();
         return finished;
     }
-    void showRunStatistics() override
+    void showRunStatistics(const RunResult &run) override
     {
         log << "statistics";
-        correctShown = session.lastRun.statistics.columns[0].correct;
+        correctShown = run.statistics.columns[0].correct;
     }
     bool chooseUser() override
     {

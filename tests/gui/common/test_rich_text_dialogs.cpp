@@ -4,6 +4,7 @@
 #include "support/DialogDriver.h"
 
 #include "app/ProgramState.h"
+#include "gui/common/WindowContext.h"
 #include "gui/statistics/TStatInfoDialog.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/PictureButton.h"
@@ -63,6 +64,10 @@ private slots:
     void initTestCase()
     {
         programState().env.ProgramFolder = m_dir.path() + u'/';
+        // The explanation finds DATA/ through the program folder start-up hands the windows.
+        WindowContext context = windowContext();
+        context.programFolder = programState().env.ProgramFolder;
+        setWindowContext(context);
         programState().env.BasisPfad = QStringLiteral("/home/anna/Documents/Valdorn/Tavok/Daten/");
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("DATA"))));
     }

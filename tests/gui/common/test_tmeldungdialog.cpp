@@ -108,7 +108,7 @@ private slots:
 
     void centredOnSmallerWorkingArea()
     {
-        setWindowContext({QRect(0, 0, 800, 600), false, {}});
+        setWindowContext({QRect(0, 0, 800, 600), false, {}, 1024, {}});
         TMeldungDialog &box = meldungDialog();
         box.move(3, 3);
         QPoint shownAt;

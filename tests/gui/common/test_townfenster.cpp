@@ -214,7 +214,7 @@ private slots:
 
     void centredOnEveryShowBeforeTexts()
     {
-        setWindowContext({QRect(0, 0, 800, 600), false, {}});
+        setWindowContext({QRect(0, 0, 800, 600), false, {}, 1024, {}});
         SampleDialog d(QSize(392, 160)); // 438 x 231
         const QPoint centre((800 - 438) / 2, (600 - 231) / 2);
         QCOMPARE(d.pos(), centre);
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(d.shows, 2);
 
         // A working area that does not start at the screen's corner moves the dialogs with it.
-        setWindowContext({QRect(100, 40, 800, 600), false, {}});
+        setWindowContext({QRect(100, 40, 800, 600), false, {}, 1024, {}});
         d.show();
         QCOMPARE(d.pos(), centre + QPoint(100, 40));
     }

@@ -3,7 +3,7 @@
 #include "support/Controls.h"
 #include "support/ProgramFixture.h"
 #include "core/pictures/TDaten.h"
-#include "gui/exercise/ExerciseFlow.h"
+#include "support/MainScreenDriver.h"
 #include "gui/exercise/TBeschreibungDialog.h"
 #include "gui/exercise/TParameterDialog.h"
 #include "gui/exercise/TDurchgangDialog.h"
@@ -125,7 +125,7 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
             QTest::keyClick(&screen, Qt::Key_Escape);
         }
     });
-    QCOMPARE(runExerciseFlow(nullptr, group), 2);
+    QCOMPARE(runExerciseFromMainScreen(group), 2);
     QCOMPARE(shownLabel, label);
     QCOMPARE(programState().session.runSettings.group, group);
     QCOMPARE(driver.notices().size(), 1);
@@ -154,7 +154,7 @@ void TestExerciseFlow::finishedRunIsEvaluated()
             QTest::keyClick(&screen, keys[screen.controller().correctPosition() - 1]);
         });
     });
-    QCOMPARE(runExerciseFlow(nullptr, 2), 1);
+    QCOMPARE(runExerciseFromMainScreen(2), 1);
     QVERIFY(driver.notices().isEmpty());
     QCOMPARE(driver.shownCorrect(), QStringList{QStringLiteral("4")});
     const RunResult &last = programState().session.lastRun;

@@ -2,10 +2,13 @@
 // structure, font sizes by screen width, the start hint, keys and the mouse pointer.
 #include "support/Controls.h"
 #include "support/DialogDriver.h"
+#include "support/MainScreenDriver.h"
 #include "support/ProgramFixture.h"
 
 #include "core/pictures/TDaten.h"
 #include "app/ProgramSteps.h"
+#include "app/ProgramState.h"
+#include "core/exercise/JoystickRouting.h"
 #include "core/layout/InstructionScreenLayout.h"
 #include "core/exercise/InstructionTexts.h"
 #include "core/layout/RunScreenLayout.h"
@@ -103,7 +106,7 @@ private slots:
         QFETCH(QString, text);
         LanguageScope scope(language);
         QCOMPARE(instructionText(group, version), text);
-        TBeschreibungDialog screen(group, version, nullptr);
+        TBeschreibungDialog screen(group, version, joystickChosen(), nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
             shown = textOf(&screen, "label1");
@@ -149,7 +152,7 @@ private slots:
         QCOMPARE(l.label2, QRect(10, l.backpanel.height() - 70, l.backpanel.width() - 20, 40));
 
         const ProgramEnvironment &env = programState().env;
-        TBeschreibungDialog screen(1, 1, nullptr);
+        TBeschreibungDialog screen(1, 1, joystickChosen(), nullptr);
         QCOMPARE(screen.geometry(), QRect(env.WorkingLeft, env.WorkingTop, env.ScreenWidth, env.ScreenHeight));
         const BitmapList &scheme = daten().SchemeBMPliste;
         QCOMPARE(control<QWidget>(&screen, "backpanel")->geometry(),
@@ -190,7 +193,7 @@ private slots:
         LanguageScope scope(language);
         programState().env.JoystickPresent = present;
         programState().options.useJoystick = useJoystick;
-        TBeschreibungDialog screen(2, 3, nullptr);
+        TBeschreibungDialog screen(2, 3, joystickChosen(), nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
             shown = textOf(&screen, "label2");
@@ -219,7 +222,7 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QFETCH(int, result);
-        TBeschreibungDialog screen(1, 3, nullptr);
+        TBeschreibungDialog screen(1, 3, joystickChosen(), nullptr);
         Qt::CursorShape whileShown = Qt::ArrowCursor;
         bool openBeforeLast = false;
         const int got = runModal(screen, [&] { return screen.exec(); }, [&] {
@@ -241,7 +244,7 @@ private slots:
     // The texts follow the language current when the screen opens, not when it was made.
     void languageAtOpening()
     {
-        TBeschreibungDialog screen(2, 1, nullptr);
+        TBeschreibungDialog screen(2, 1, joystickChosen(), nullptr);
         LanguageScope scope(English);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
@@ -256,7 +259,7 @@ private slots:
     {
         QVERIFY(!TBeschreibungDialog::current());
         {
-            TBeschreibungDialog screen(1, 1, nullptr);
+            TBeschreibungDialog screen(1, 1, joystickChosen(), nullptr);
             QCOMPARE(TBeschreibungDialog::current(), &screen);
         }
         QVERIFY(!TBeschreibungDialog::current());

@@ -7,7 +7,7 @@
 
 #include "core/pictures/TDaten.h"
 #include "app/ProgramSteps.h"
-#include "gui/exercise/ExerciseFlow.h"
+#include "support/MainScreenDriver.h"
 #include "core/exercise/JoystickRouting.h"
 #include "gui/exercise/TBeschreibungDialog.h"
 #include "gui/exercise/TDurchgangDialog.h"
@@ -235,7 +235,7 @@ void TestJoystick::activeWindow()
     QCOMPARE(onSettings, JoystickTarget::None);
     QCOMPARE(result, 7); // still open after the button
 
-    TBeschreibungDialog screen(1, 1, nullptr);
+    TBeschreibungDialog screen(1, 1, joystickChosen(), nullptr);
     JoystickTarget onInstructions = JoystickTarget::None;
     const int started = runModal(screen, [&] { return screen.exec(); }, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&screen));
@@ -303,7 +303,7 @@ void TestJoystick::runStartedAndAnsweredWithTheStick()
     // No user is open: the question whether to choose one after the run is answered No.
     MeldungsfensterAnswers::reset();
     MeldungsfensterAnswers::setNext({2});
-    runExerciseFlow(nullptr, 1);
+    runExerciseFromMainScreen(1);
     QCOMPARE(MeldungsfensterAnswers::askedTexts().size(), 1);
     MeldungsfensterAnswers::reset();
     QCOMPARE(hint, QStringLiteral("Starten Sie über die Leertaste oder den Joystickknopf"));
@@ -374,7 +374,7 @@ void TestJoystick::heldStickKeepsNextPictureBack()
         }
     });
     MeldungsfensterAnswers::setNext({2});
-    runExerciseFlow(nullptr, 1);
+    runExerciseFromMainScreen(1);
     QCOMPARE(stage, 4);
     QCOMPARE(trialWhileHeld, 2);
     QVERIFY(!pictureWhileHeld);
@@ -410,7 +410,7 @@ void TestJoystick::diagonalReportedYFirstAnswersSideways()
     });
     MeldungsfensterAnswers::reset();
     MeldungsfensterAnswers::setNext({2});
-    runExerciseFlow(nullptr, 1);
+    runExerciseFromMainScreen(1);
     MeldungsfensterAnswers::reset();
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.trialCount, 4);

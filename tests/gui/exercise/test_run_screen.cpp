@@ -108,7 +108,7 @@ void TestRunScreen::controlsPerClass()
 {
     QFETCH(QSize, screen);
     loadClass(screen);
-    TDurchgangDialog dialog(settings(), nullptr);
+    TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
     const RunScreenLayout layout = computeRunScreenLayout(
         screen.width(), screen.width(), screen.height(),
         RunScreenPictureSizes::fromLists(daten().HauptBMListe, daten().SchemeBMPliste));
@@ -195,7 +195,7 @@ void TestRunScreen::keys()
     QFETCH(bool, answered);
     QFETCH(bool, held);
     loadClass({1024, 768});
-    TDurchgangDialog dialog(settings(), nullptr);
+    TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
     dialog.show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog.controller().answerOpen(), 3000);
     for (const KeyStep &step : steps)
@@ -210,7 +210,7 @@ void TestRunScreen::keys()
 void TestRunScreen::stopwatchStartsAfterThePaint()
 {
     loadClass({800, 600});
-    TDurchgangDialog dialog(settings(), nullptr);
+    TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
     PaintCounter mitte(control<QLabel>(&dialog, "Mitte"));
     QList<int> paintsAtNotice;
     QList<bool> openAtNotice;
@@ -240,7 +240,7 @@ void TestRunScreen::reactionTimeEndsWhenTheKeyWasRead()
 {
     QFETCH(bool, seen);
     loadClass({1024, 768});
-    TDurchgangDialog dialog(settings(), nullptr);
+    TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
     dialog.show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog.controller().answerOpen(), 3000);
     const qint64 onsetNs = dialog.controller().phaseStartNs();
@@ -284,7 +284,7 @@ void TestRunScreen::escapeEarlyShowsTheNoticeAndDrops()
     programState().session.lastRun = previous;
     programState().session.runUnsaved = true;
 
-    TDurchgangDialog dialog(settings(), nullptr);
+    TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
     MeldungsfensterAnswers::reset();
     MeldungsfensterAnswers::setNext({2});
     QTimer::singleShot(300, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
@@ -323,7 +323,7 @@ void TestRunScreen::placedLikeTheMainScreen()
     setWindowContext(windowContextOf(programState().env));
     const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(screenArea.width() > working.width() + workingTopLeft.x());
-    TDurchgangDialog dialog(settings(), nullptr);
+    TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
     const RunScreenLayout layout = computeRunScreenLayout(
         working.width(), working.width(), working.height(),
         RunScreenPictureSizes::fromLists(daten().HauptBMListe, daten().SchemeBMPliste));
@@ -341,7 +341,7 @@ void TestRunScreen::placedLikeTheMainScreen()
 void TestRunScreen::keyHeldFromBeforeHoldsTheFirstPicture()
 {
     loadClass({1024, 768});
-    TDurchgangDialog dialog(settings(), nullptr);
+    TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
     int pictures = 0;
     connect(&dialog, &TDurchgangDialog::stimulusOnScreen, this, [&pictures] { ++pictures; });
     dialog.show();
@@ -370,7 +370,7 @@ void TestRunScreen::hiddenAndShownAgainTheRunGoesOn()
     loadClass({1024, 768});
     RunSettings s = settings(4);
     s.timeLimitMs = 500;
-    TDurchgangDialog dialog(s, nullptr);
+    TDurchgangDialog dialog(s, programState().env.words, nullptr);
     int pictures = 0;
     Qt::CursorShape cursorWhileHidden = Qt::ArrowCursor;
     connect(&dialog, &TDurchgangDialog::stimulusOnScreen, this, [&] {

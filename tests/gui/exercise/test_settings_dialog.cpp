@@ -3,7 +3,7 @@
 #include "support/Controls.h"
 #include "support/DialogDriver.h"
 
-#include "gui/exercise/ExerciseFlow.h"
+#include "support/MainScreenDriver.h"
 #include "core/exercise/SettingsCorrection.h"
 #include "gui/exercise/TBeschreibungDialog.h"
 #include "gui/exercise/TParameterDialog.h"
@@ -345,7 +345,7 @@ private slots:
     {
         TParameterDialog &d = parameterDialog();
         DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
-        runModal(d, [&] { runExerciseFlow(nullptr, 1); return 0; }, [&] {
+        runModal(d, [&] { runExerciseFromMainScreen(1); return 0; }, [&] {
             QTest::mouseClick(radio(d, "VersionRadio3"), Qt::LeftButton, {}, QPoint(8, 10));
             QTest::mouseClick(radio(d, "PosRadio2"), Qt::LeftButton, {}, QPoint(8, 10));
             QTest::mouseClick(radio(d, "AntRadio2"), Qt::LeftButton, {}, QPoint(8, 10));
@@ -361,7 +361,7 @@ private slots:
 
         DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
         bool version3 = false, random = false, acoustic = false;
-        runModal(d, [&] { runExerciseFlow(nullptr, 2); return 0; }, [&] {
+        runModal(d, [&] { runExerciseFromMainScreen(2); return 0; }, [&] {
             version3 = radio(d, "VersionRadio3")->isChecked();
             random = radio(d, "PosRadio2")->isChecked();
             acoustic = radio(d, "AntRadio2")->isChecked();
@@ -381,7 +381,7 @@ private slots:
         before.version = 2;
         before.trialCount = 40;
         programState().session.runSettings = before;
-        runModal(d, [&] { runExerciseFlow(nullptr, 2); return 0; }, [&] {
+        runModal(d, [&] { runExerciseFromMainScreen(2); return 0; }, [&] {
             QTest::mouseClick(radio(d, "VersionRadio4"), Qt::LeftButton, {}, QPoint(8, 10));
             typeInto(timeEdit(d), QStringLiteral("300"));
             typeInto(countEdit(d), QStringLiteral("999"));

@@ -7,6 +7,7 @@
 
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
+#include "app/UserHistory.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/RichEditView.h"
 #include "gui/common/TMeldungDialog.h"
@@ -31,6 +32,19 @@
 using namespace statsfile_test;
 
 namespace {
+
+// What the main screen's flows hand the statistics windows.
+StatisticsContext statisticsContext()
+{
+    const ProgramState &state = programState();
+    return {state.session.UserFileName, state.env.words, state.env.BasisPfad};
+}
+
+UserHistory userHistory()
+{
+    const SessionState &session = programState().session;
+    return UserHistory(session.UserFolder + session.UserFileName, session.UserFileName, session.lastRun);
+}
 
 // The picture buttons a user sees in `dialog`, top row first, each row from the left.
 QStringList buttonsInReadingOrder(QWidget *dialog)
@@ -76,16 +90,23 @@ private:
             return &optionenDialog();
         if (name == QLatin1String("TEinzelstatistikDialog")) {
             session.lastRun = runWith({{1, 1, 623, 3}, {3, 4, 912, 4}, {2, 0, 3000, 1}, {4, 4, 751, 2}});
+            einzelstatistikDialog().hand(session.lastRun, statisticsContext());
             return &einzelstatistikDialog();
         }
         if (name == QLatin1String("TGesamtstatistikDialog")) {
+            gesamtstatistikDialog().hand(std::make_shared<UserHistory>(userHistory()), statisticsContext(), {});
             gesamtstatistikDialog().fillList(false);
             return &gesamtstatistikDialog();
         }
-        if (name == QLatin1String("TFilterDialog"))
+        if (name == QLatin1String("TFilterDialog")) {
+            static UserHistory history;
+            history = userHistory();
+            filterDialog().hand(history, statisticsContext());
             return &filterDialog();
+        }
         if (name == QLatin1String("TBenutzerDialog")) {
-            session.DialogFolder = basisPfad();
+            benutzerDialog().BasisPfad = programState().env.BasisPfad;
+            benutzerDialog().DialogFolder = basisPfad();
             return &benutzerDialog();
         }
         if (name == QLatin1String("TTextEingabeDialog"))

@@ -2,7 +2,7 @@
 #include "support/Controls.h"
 #include "support/DialogDriver.h"
 
-#include "gui/main/OptionsSteps.h"
+#include "support/MainScreenDriver.h"
 #include "gui/main/TOptionenDialog.h"
 #include "gui/common/DialogAnswers.h"
 #include "core/layout/FrameLayout.h"
@@ -108,7 +108,7 @@ private slots:
         state.env.JoystickPresent = false;
         TOptionenDialog &d = optionenDialog();
         QImage shot;
-        const int got = runModal(d, [] { return runOptionsDialog(nullptr); }, [&] {
+        const int got = runModal(d, [] { return runOptionsFromMainScreen(); }, [&] {
             shot = d.grab().toImage();
             end(d, Ending::Escape);
         });
@@ -173,7 +173,7 @@ private slots:
         joystickBox(d)->setEnabled(true); // the dialog is shared between the rows
 
         bool ticked = !shownTicked, enabled = !joystickPresent;
-        const int got = runModal(d, [&] { return runOptionsDialog(nullptr); }, [&] {
+        const int got = runModal(d, [&] { return runOptionsFromMainScreen(); }, [&] {
             ticked = joystickBox(d)->isChecked();
             enabled = joystickBox(d)->isEnabled();
             if (toggle)
@@ -227,7 +227,7 @@ private slots:
             if (toggle && joystickBox(d)->isEnabled())
                 joystickBox(d)->toggle();
         });
-        QCOMPARE(runOptionsDialog(nullptr), answer);
+        QCOMPARE(runOptionsFromMainScreen(), answer);
         QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("TOptionenDialog")});
         QVERIFY(!DialogAnswers::pending());
         QVERIFY(!optionenDialog().isVisible());
@@ -244,7 +244,7 @@ private slots:
         programState().env.JoystickPresent = true;
         TOptionenDialog &d = optionenDialog();
         joystickBox(d)->setEnabled(true);
-        const int got = runModal(d, [&] { return runOptionsDialog(nullptr); }, [&] {
+        const int got = runModal(d, [&] { return runOptionsFromMainScreen(); }, [&] {
             joystickBox(d)->setFocus();
             QTest::keyClick(d.windowHandle(), Qt::Key_Space);
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);

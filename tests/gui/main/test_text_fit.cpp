@@ -11,6 +11,8 @@
 
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
+#include "app/UserHistory.h"
+#include "core/exercise/JoystickRouting.h"
 #include "core/exercise/RunSettings.h"
 #include "core/exercise/SettingsCorrection.h"
 #include "core/files/SummaryLineModel.h"
@@ -58,6 +60,20 @@ namespace {
 
 const QString LongUserName = QStringLiteral("Anna-Lena Schönberger-Maier");
 const QString FolderName = QStringLiteral("Gruppe Donnerstag");
+
+// What the main screen's flows hand the statistics windows.
+StatisticsContext statisticsContext()
+{
+    const ProgramState &state = programState();
+    return {state.session.UserFileName, state.env.words, state.env.BasisPfad};
+}
+
+std::shared_ptr<UserHistory> userHistory()
+{
+    const SessionState &session = programState().session;
+    return std::make_shared<UserHistory>(session.UserFolder + session.UserFileName, session.UserFileName,
+                                         session.lastRun);
+}
 
 // 200 trials: answers late and early, right and wrong, so that every figure has its most digits.
 QList<Trial> fullRun()
@@ -233,12 +249,13 @@ private:
         } else if (name == QLatin1String("TParameterDialog")) {
             s.window = &parameterDialog();
         } else if (name == QLatin1String("TBeschreibungDialog")) {
-            s.owned = std::make_unique<TBeschreibungDialog>(1 + variant / 4, 1 + variant % 4, nullptr);
+            s.owned = std::make_unique<TBeschreibungDialog>(
+                1 + variant / 4, 1 + variant % 4, joystickUsable(state.env.JoystickPresent, state.options.useJoystick), nullptr);
         } else if (name == QLatin1String("TDurchgangDialog")) {
             RunSettings settings;
             settings.group = 1 + variant % 2;
             settings.trialCount = MaximumTrialCount;
-            auto screen = std::make_unique<TDurchgangDialog>(settings, nullptr);
+            auto screen = std::make_unique<TDurchgangDialog>(settings, state.env.words, nullptr);
             screen->setTypeLabel(WordTables::at(state.env.words.AttributeNames, 4));
             // The longest reaction time and count the run screen writes during a run.
             screen->findChild<QLabel *>(QStringLiteral("Zeitlabel"))->setText(QString::number(MaximumTimeLimitMs));
@@ -246,17 +263,23 @@ private:
             s.owned = std::move(screen);
         } else if (name == QLatin1String("TEinzelstatistikDialog")) {
             state.session.lastRun = lastRunOfGroup(1 + variant % 2);
+            einzelstatistikDialog().hand(state.session.lastRun, statisticsContext());
             s.window = &einzelstatistikDialog();
         } else if (name == QLatin1String("TGesamtstatistikDialog")) {
             TGesamtstatistikDialog &d = gesamtstatistikDialog();
+            d.hand(userHistory(), statisticsContext(), {});
             d.fillList(false);
-            d.runCountAtOpen = state.session.runCount;
+            d.history()->runCountAtOpen = d.history()->runCount;
             s.window = &d;
         } else if (name == QLatin1String("TFilterDialog")) {
-            state.session.todayOnly = false;
+            static UserHistory history;
+            history = *userHistory();
+            history.runCount = history.runCountAtOpen;
+            filterDialog().hand(history, statisticsContext());
             s.window = &filterDialog();
         } else if (name == QLatin1String("TBenutzerDialog")) {
-            state.session.DialogFolder = basisPfad() + FolderName + u'/';
+            benutzerDialog().BasisPfad = basisPfad();
+            benutzerDialog().DialogFolder = basisPfad() + FolderName + u'/';
             s.window = &benutzerDialog();
         } else if (name == QLatin1String("TTextEingabeDialog")) {
             s.window = &textEingabeDialog();

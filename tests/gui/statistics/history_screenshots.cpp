@@ -8,6 +8,7 @@
 #include "gui/common/DesignFaces.h"
 #include "gui/statistics/TFilterDialog.h"
 #include "app/ProgramState.h"
+#include "app/UserHistory.h"
 #include "app/ProgramSteps.h"
 #include "core/statistics/WordTables.h"
 #include "core/layout/OverallReport.h"
@@ -69,9 +70,13 @@ int main(int argc, char *argv[])
     file.close();
 
     bool ok = true;
+    const StatisticsContext context{state.session.UserFileName, state.env.words, state.env.BasisPfad};
+    const auto history = std::make_shared<UserHistory>(state.session.UserFolder + state.session.UserFileName,
+                                                       state.session.UserFileName, state.session.lastRun);
     TGesamtstatistikDialog &list = gesamtstatistikDialog();
+    list.hand(history, context, {});
     list.fillList(false);
-    list.runCountAtOpen = state.session.runCount;
+    history->runCountAtOpen = history->runCount;
     ok = save(list, docs.filePath(QStringLiteral("overall-statistics.png"))) && ok;
     list.TagButtonClick();
     ok = save(list, docs.filePath(QStringLiteral("today-statistics.png"))) && ok;
@@ -81,12 +86,13 @@ int main(int argc, char *argv[])
     PrintTable::write(table, list.Lines->lines(), QDate::currentDate());
     list.hide();
 
-    state.session.todayOnly = false;
-    state.session.runCount = list.runCountAtOpen;
+    history->todayOnly = false;
+    history->runCount = history->runCountAtOpen;
     TFilterDialog &chart = filterDialog();
+    chart.hand(*history, context);
     ok = save(chart, docs.filePath(QStringLiteral("progress-chart.png"))) && ok;
     const QString chartPdf = dir.filePath(QStringLiteral("chart.pdf"));
-    ok = printToPdf(chart.printJob(chartFooter(state.session.UserFileName, state.session.lastRun)), chartPdf).status
+    ok = printToPdf(chart.printJob(chartFooter(state.session.UserFileName, history->lastRead())), chartPdf).status
              == PrintOutcome::SavedAsPdf
          && ok;
     const QString chartPage = docs.filePath(QStringLiteral("progress-chart-printed"));
@@ -94,7 +100,7 @@ int main(int argc, char *argv[])
                                                         QStringLiteral("-singlefile"), chartPdf, chartPage}) == 0 && ok;
     std::printf("wrote %s.png\n", qPrintable(chartPage));
     chart.hide();
-    state.session.todayOnly = true;
+    history->todayOnly = true;
     chart.show();
     chart.TypCombo->setCurrentIndex(2);
     chart.TypComboChange();
@@ -105,7 +111,7 @@ int main(int argc, char *argv[])
 
     TGesamtReport &report = gesamtReport();
     report.Name = state.session.UserFileName;
-    report.Zeit = overallReportTime(state.session.lastRun.svdate, state.session.lastRun.svtime);
+    report.Zeit = overallReportTime(history->lastRead().svdate, history->lastRead().svtime);
     const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
     ok = report.printTableToPdf(table, pdf).status == PrintOutcome::SavedAsPdf && ok;
     const QString page = docs.filePath(QStringLiteral("overall-report-page"));

@@ -6,7 +6,9 @@
 #include "support/PdfText.h"
 
 #include "gui/common/FocusTimers.h"
-#include "gui/statistics/OverallStatisticsSteps.h"
+#include "gui/main/MainScreenWindows.h"
+#include "app/UserHistory.h"
+#include "gui/statistics/TEinzelstatistikDialog.h"
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
 #include "core/statistics/WordTables.h"
@@ -65,6 +67,13 @@ QStringList column(const SummaryLineModel &model, int c)
     return out;
 }
 
+// The main screen's Gesamtstatistikbutton.
+int openOverallStatistics()
+{
+    MainScreenActions actions(nullptr);
+    return actions.flows.overallStatistics();
+}
+
 // A run that stands for the one the main screen holds before the statistics are opened.
 RunResult ownRun()
 {
@@ -95,7 +104,7 @@ private:
     int openAndRun(const std::function<void(TGesamtstatistikDialog &)> &input)
     {
         TGesamtstatistikDialog &d = gesamtstatistikDialog();
-        return runModal(d, [] { return GesamtstatistikbuttonClick(nullptr); }, [&d, input] {
+        return runModal(d, [] { return openOverallStatistics(); }, [&d, input] {
             input(d);
             if (d.isVisible())
                 d.done(-2);
@@ -169,22 +178,22 @@ private slots:
         const int result = openAndRun([&](TGesamtstatistikDialog &d) {
             numbersAll = column(linesOf(d), 0);
             selectedOnOpen = d.selectedRow();
-            countAtOpen = d.runCountAtOpen;
+            countAtOpen = d.history()->runCountAtOpen;
             name = textOf(&d, "NameLabel");
             header = linesOf(d).headerData(2, Qt::Horizontal).toString();
             click(&d, "TagButton");
             numbersToday = column(linesOf(d), 0);
             selectedAfterToday = d.selectedRow();
-            DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [&](QDialog &) {
-                detailsDate = programState().session.lastRun.svdate;
-                detailsRunCount = programState().session.runCount;
+            DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [&](QDialog &single) {
+                detailsDate = static_cast<TEinzelstatistikDialog &>(single).shownRun().svdate;
+                detailsRunCount = d.history()->runCount;
             });
             click(&d, "DetailButton");
             // The chart keeps to today's runs and reads as far as the file went on opening.
             DialogAnswers::setNext(QStringLiteral("TFilterDialog"), 1, [&](QDialog &chart) {
                 chartRuns = static_cast<TFilterDialog &>(chart).bars().size() == 1
                     ? static_cast<TFilterDialog &>(chart).bars().first().runNumber : -1;
-                chartRunCount = programState().session.runCount;
+                chartRunCount = d.history()->runCount;
             });
             click(&d, "Graphbutton");
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
@@ -202,7 +211,7 @@ private slots:
         QCOMPARE(chartRuns, 2);
         QCOMPARE(chartRunCount, 3);
         QCOMPARE(programState().session.lastRun, ownRun());
-        QVERIFY(programState().session.todayOnly); // until the next opening
+        QVERIFY(gesamtstatistikDialog().history()->todayOnly); // until the next opening
     }
 
     // Placeholder and data-error lines have no run behind them: "Details" does nothing.
@@ -251,14 +260,12 @@ private slots:
             writeBytes(session.UserFolder + file, {});
         else
             QFile::remove(session.UserFolder + file);
-        session.todayOnly = true;
 
         MeldungsfensterAnswers::setNext({2});
-        QCOMPARE(GesamtstatistikbuttonClick(nullptr), 0);
+        QCOMPARE(openOverallStatistics(), 0);
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message});
         QVERIFY(!gesamtstatistikDialog().isVisible());
         QCOMPARE(session.lastRun, ownRun());
-        QVERIFY(!session.todayOnly);
     }
 
     // A user file that exists but cannot be read: a clear message naming it, and never the
@@ -313,7 +320,7 @@ private slots:
                 gesamtstatistikDialog().done(-2);
         });
         closer.start(0);
-        QCOMPARE(GesamtstatistikbuttonClick(nullptr), 0);
+        QCOMPARE(openOverallStatistics(), 0);
         closer.stop();
         QVERIFY(!shown);
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message(bob)});

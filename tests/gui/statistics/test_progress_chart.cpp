@@ -10,6 +10,7 @@
 #include "core/files/UserStatisticsFile.h"
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
+#include "app/UserHistory.h"
 #include "core/statistics/WordTables.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/PictureButton.h"
@@ -109,15 +110,14 @@ struct Reference {
 Reference blockByBlock(const QString &path, int runLimit, const ChartSelection &selection)
 {
     Reference ref;
-    ProgramState &state = programState();
     for (int i = 1; i <= runLimit; ++i) {
-        ReadRunBlocks(i, false, path, nullptr, selection.today);
-        const RunResult &run = state.session.lastRun;
+        const RunBlocksRead read = ReadRunBlocks(i, false, path, nullptr, selection.today, ref.lastRun);
+        const RunResult &run = read.lastRun;
         if (chartMatches(run, selection))
             ref.bars.append({i, run.statistics.columns[0].meanCorrectMs, run.statistics.columns[0].sdCorrectMs});
+        ref.lastRun = read.lastRun;
+        ref.runCount = read.runCount;
     }
-    ref.lastRun = state.session.lastRun;
-    ref.runCount = state.session.runCount;
     return ref;
 }
 
@@ -142,9 +142,19 @@ private:
         session.UserFolder = m_dir.path() + u'/';
         session.UserFileName = QStringLiteral("anna.dat");
         writeBytes(session.UserFolder + session.UserFileName, bytes);
-        session.runCount = blockCount(bytes);
-        session.todayOnly = false;
+        m_history = UserHistory(session.UserFolder + session.UserFileName, session.UserFileName, session.lastRun);
+        m_history.runCount = blockCount(bytes);
+        m_history.todayOnly = false;
     }
+
+    // Opens the chart as the overall statistics' "Graph" does.
+    int showChart(TFilterDialog &d)
+    {
+        const ProgramState &state = programState();
+        return d.showChart(m_history, {state.session.UserFileName, state.env.words, state.env.BasisPfad});
+    }
+
+    UserHistory m_history;
 
 private slots:
     void initTestCase()
@@ -266,7 +276,7 @@ private slots:
         Numbers all, groupOneVersionThree;
         bool chartShown = false;
         QString series;
-        runModal(d, [&d] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showChart(d); }, [&] {
             types = itemsOf(control<QComboBox>(&d, "TypCombo"));
             all = numbersOf(d.bars());
             runLabels = d.runLabels();
@@ -319,7 +329,7 @@ private slots:
             SetWordTables();
             useFile(sevenRuns());
             TFilterDialog &d = filterDialog();
-            runModal(d, [&d] { return d.exec(); }, [&] {
+            runModal(d, [&] { return showChart(d); }, [&] {
                 QStringList types, versions;
                 types = itemsOf(control<QComboBox>(&d, "TypCombo"));
                 control<QComboBox>(&d, "TypCombo")->setCurrentIndex(1);
@@ -339,11 +349,11 @@ private slots:
     void noData()
     {
         useFile(blockText("03.01.2020", "T-121", "Farbe/Wort", Trials));
-        programState().session.todayOnly = true;
+        m_history.todayOnly = true;
         TFilterDialog &d = filterDialog();
         bool chartShown = true, labelShown = false;
         QString text;
-        runModal(d, [&d] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showChart(d); }, [&] {
             chartShown = control<QChartView>(&d, "Chart1")->isVisible();
             labelShown = control<QLabel>(&d, "FehlerLabel")->isVisible();
             text = control<QLabel>(&d, "FehlerLabel")->text();
@@ -377,7 +387,7 @@ private slots:
         QStringList asked;
         bool chartShown = false;
         QString fehler;
-        runModal(d, [&d] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showChart(d); }, [&] {
             control<QComboBox>(&d, "TypCombo")->setCurrentIndex(2);
             d.TypComboChange();
             control<QComboBox>(&d, "VersionCombo")->setCurrentIndex(version);

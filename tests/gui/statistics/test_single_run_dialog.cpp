@@ -95,12 +95,19 @@ struct Shown {
     QColor headingBackground;
 };
 
+// The dialog on the program's last run, as the main screen's flows hand it over.
+int showLastRun(TEinzelstatistikDialog &d)
+{
+    const ProgramState &state = programState();
+    return d.showRun(state.session.lastRun, {state.session.UserFileName, state.env.words, state.env.BasisPfad});
+}
+
 // Opens the dialog, reads what it shows, then runs `input` on it (Escape when none).
 Shown openAndRead(const std::function<void(TEinzelstatistikDialog &)> &input = {})
 {
     TEinzelstatistikDialog &d = einzelstatistikDialog();
     Shown s;
-    runModal(d, [&] { return d.exec(); }, [&] {
+    runModal(d, [&] { return showLastRun(d); }, [&] {
         s.title = d.windowTitle();
         s.headings = headingTexts(d);
         for (int row = 0; row < SingleRunTable::Rows; ++row)
@@ -261,7 +268,7 @@ private slots:
         MeldungsfensterAnswers::setNext({2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool openAfter = false;
-        const int got = runModal(d, [&] { return d.exec(); }, [&] {
+        const int got = runModal(d, [&] { return showLastRun(d); }, [&] {
             if (action == QLatin1String("Enter"))
                 QTest::keyClick(d.windowHandle(), Qt::Key_Return);
             else if (action == QLatin1String("Escape"))
@@ -312,7 +319,7 @@ private slots:
         Shown s;
         bool openAfter = false;
         TEinzelstatistikDialog &d = einzelstatistikDialog();
-        runModal(d, [&] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showLastRun(d); }, [&] {
             s = Shown{};
             s.headings = headingTexts(d);
             s.values = valueTexts(d);
@@ -385,7 +392,7 @@ private slots:
         MeldungsfensterAnswers::setNext({6, 2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool openAfter = false;
-        runModal(d, [&] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showLastRun(d); }, [&] {
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
             openAfter = d.isVisible();
             d.done(2);
@@ -482,7 +489,7 @@ private slots:
         programState().session.lastRun = sampleRun(QStringLiteral("T-131"), QString());
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool explained = false;
-        runModal(d, [&] { return d.exec(); }, [&] {
+        runModal(d, [&] { return showLastRun(d); }, [&] {
             TStatInfoDialog &info = statInfoDialog();
             QTimer::singleShot(0, &info, [&] {
                 QTRY_VERIFY(info.isVisible());

@@ -8,7 +8,7 @@
 #include "gui/users/TBenutzerDialog.h"
 #include "core/files/FileLock.h"
 #include "gui/users/TTextEingabeDialog.h"
-#include "gui/exercise/ExerciseFlow.h"
+#include "gui/main/MainScreenWindows.h"
 #include "gui/common/DialogAnswers.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/PictureButton.h"
@@ -126,7 +126,11 @@ class TestUserDialog : public QObject {
     int showDialog(const std::function<void(TBenutzerDialog &)> &input)
     {
         TBenutzerDialog &d = benutzerDialog();
-        return runModal(d, [&] { return d.exec(); }, [&] { input(d); });
+        return runModal(d, [&] {
+            // The session's working copies go in and come back as the main screen hands them.
+            MainScreenWindows(nullptr, {}).chooseUser();
+            return d.result();
+        }, [&] { input(d); });
     }
 
 private slots:
@@ -183,7 +187,7 @@ private slots:
         const int result = showDialog([&](TBenutzerDialog &d) {
             seen = listed(userList(d));
             current = userList(d)->currentItem() ? userList(d)->currentItem()->text() : QString();
-            folder = session().DialogFolder;
+            folder = d.DialogFolder;
             selectedTree = folderTree(d)->selectedFolder();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
@@ -504,9 +508,9 @@ private slots:
             if (change.endsWith("folder")) {
                 // The tree notices the change by itself; should it be slow, the user clicks the
                 // parent folder, which comes to the same.
-                if (!QTest::qWaitFor([&] { return session().DialogFolder != folderA; }, 3000))
+                if (!QTest::qWaitFor([&] { return benutzerDialog().DialogFolder != folderA; }, 3000))
                     folderTree(*dialog)->selectFolder(m_basis);
-                QCOMPARE(session().DialogFolder, m_basis);
+                QCOMPARE(benutzerDialog().DialogFolder, m_basis);
             }
         };
         if (action == "delete") {
@@ -563,7 +567,7 @@ private slots:
         bool editorOpen = false, stillOpen = false;
         showDialog([&](TBenutzerDialog &d) {
             click(&d, "Benutzerbutton");
-            editing = session().DialogFolder;
+            editing = d.DialogFolder;
             editorOpen = folderTree(d)->isRenaming();
             QWidget *editor = QApplication::focusWidget();
             QTest::qWait(300); // the tree goes on reading the file system meanwhile
@@ -573,14 +577,14 @@ private slots:
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(editor, "Praxis");
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(session().DialogFolder, m_basis + "Praxis/");
-            afterRename = session().DialogFolder;
+            QTRY_COMPARE(d.DialogFolder, m_basis + "Praxis/");
+            afterRename = d.DialogFolder;
 
             // A second new folder, inside Praxis; Escape leaves it under its default name.
             click(&d, "Benutzerbutton");
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
             stillOpen = d.isVisible();
-            afterEscape = session().DialogFolder;
+            afterEscape = d.DialogFolder;
             d.done(2);
         });
         QCOMPARE(editing, m_basis + "Neuer Ordner (2)/");
@@ -714,7 +718,7 @@ private slots:
                 folderTree(d)->expandAll();
                 topItems = folderTree(d)->model()->rowCount();
                 items = treeItems(folderTree(d)->model(), folderTree(d)->model()->index(0, 0));
-                shown = session().DialogFolder;
+                shown = d.DialogFolder;
                 readAtF5 = foldersRead([&] { QTest::keyClick(d.windowHandle(), Qt::Key_F5); });
                 d.done(2);
             });
@@ -763,9 +767,9 @@ private slots:
         showDialog([&](TBenutzerDialog &d) {
             folderTree(d)->expandAll();
             items = treeItems(folderTree(d)->model(), folderTree(d)->model()->index(0, 0));
-            shown = session().DialogFolder;
+            shown = d.DialogFolder;
             // As if the tree had shown Praxis when it was still a folder.
-            session().DialogFolder = folder.data("Praxis/");
+            d.DialogFolder = folder.data("Praxis/");
             d.NeuUserButtonClick();
             folderTree(d)->selectFolder(folder.data());
             d.FillUserList();
@@ -802,7 +806,7 @@ private slots:
         session().lastRun.trialCount = 8;
         MeldungsfensterAnswers::setNext({2});
         TBenutzerDialog &d = benutzerDialog();
-        runModal(d, [&] { openUserFromMainScreen(nullptr); return 0; }, [&] {
+        runModal(d, [&] { MainScreenActions(nullptr).flows.user(); return 0; }, [&] {
             click(&d, "okbutton");
         });
         QCOMPARE(session().UserFolder, m_basis + "Praxis/");
