@@ -3,8 +3,8 @@
 // The program state a test starts from, set up in one place: a temporary HOME (nothing a test
 // does reaches the real user's folders), a data folder inside it, the program-wide state reset
 // with the program folder of the built program (DATA/ beside it), and the word tables of the
-// state's language. No recovery folder is set, so no run is kept on disk unless a test sets one. Keep one as a member of the test class and call
-// reset() where a test wants a fresh state.
+// state's language. No recovery folder is set, so no run is kept on disk unless a test sets one.
+// Keep one as a member of the test class and call reset() where a test wants a fresh state.
 
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
