@@ -1,6 +1,7 @@
 // The overall statistics: the main screen's Gesamtstatistikbutton, the list dialog with all and
 // today's runs, "Details", the print and the list model.
 #include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/test_statsfile_helpers.h"
 #include "support/DialogDriver.h"
 #include "support/PdfText.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -89,12 +89,12 @@ RunResult ownRun()
 class TestOverallStatistics : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 
     void useFile(const QString &name, const QByteArray &bytes)
     {
         SessionState &session = programState().session;
-        session.UserFolder = m_dir.path() + u'/';
+        session.UserFolder = m_program.dataFolder();
         session.UserFileName = name;
         writeBytes(session.UserFolder + name, bytes);
         session.lastRun = ownRun();
@@ -114,11 +114,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        m_program.reset();
         // Printing goes to a PDF in the data folder, whatever printers the machine has.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
-        programState().env.BasisPfad = m_dir.path() + u'/';
-        SetWordTables();
+        qputenv("CUPS_SERVER", QFile::encodeName(m_program.home() + QStringLiteral("no-cups.sock")));
     }
     void cleanup()
     {
@@ -469,7 +467,7 @@ private slots:
     {
         useFile(QStringLiteral("emil.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials));
         const QString basis = programState().env.BasisPfad;
-        programState().env.BasisPfad = m_dir.path() + QStringLiteral("/no such folder/");
+        programState().env.BasisPfad = m_program.home() + QStringLiteral("no such folder/");
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MeldungsfensterAnswers::setNext({6, 2});

@@ -1,6 +1,7 @@
 // The progress chart: which runs get bars, the single pass against loading runs one by one,
 // the chart dialog and its print.
 #include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/test_statsfile_helpers.h"
 #include "support/DialogDriver.h"
 
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -134,12 +134,12 @@ int blockCount(const QByteArray &bytes)
 class TestProgressChart : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 
     void useFile(const QByteArray &bytes)
     {
         SessionState &session = programState().session;
-        session.UserFolder = m_dir.path() + u'/';
+        session.UserFolder = m_program.dataFolder();
         session.UserFileName = QStringLiteral("anna.dat");
         writeBytes(session.UserFolder + session.UserFileName, bytes);
         m_history = UserHistory(session.UserFolder + session.UserFileName, session.UserFileName, session.lastRun);
@@ -159,11 +159,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        m_program.reset();
         // Printing goes to a PDF in the data folder, whatever printers the machine has.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
-        programState().env.BasisPfad = m_dir.path() + u'/';
-        SetWordTables();
+        qputenv("CUPS_SERVER", QFile::encodeName(m_program.home() + QStringLiteral("no-cups.sock")));
     }
     void cleanup() { MeldungsfensterAnswers::reset(); }
 
@@ -243,7 +241,7 @@ private slots:
         const QByteArray bytes = mixedFile(seed);
         QVERIFY(bytes.contains("stray line"));
         QVERIFY(QRegularExpression(QStringLiteral("\\$ prtkey +/\r\n")).match(QString::fromLatin1(bytes)).hasMatch());
-        const QString path = m_dir.filePath(QStringLiteral("mixed%1.dat").arg(seed));
+        const QString path = m_program.dataFolder() + QStringLiteral("mixed%1.dat").arg(seed);
         writeBytes(path, bytes);
         const int runLimit = blockCount(bytes) - cut;
         QVERIFY(runLimit > 50);
@@ -402,7 +400,7 @@ private slots:
         // No printer here: the page went into a PDF in the data folder, and the notice names it.
         const QString pdf = asked.value(1).section(u'\n', 1);
         QCOMPARE(asked.value(1), pdfSavedMessage(pdf));
-        QVERIFY(pdf.startsWith(m_dir.path()));
+        QVERIFY(pdf.startsWith(m_program.dataFolder()));
         QVERIFY(QFile::exists(pdf));
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});

@@ -1,6 +1,7 @@
 // The single-run statistics dialog and its printed report: headings by exercise group and
 // language, figures, keys, and the print step with the report's page.
 #include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/DialogDriver.h"
 #include "support/PdfText.h"
 
@@ -17,7 +18,6 @@
 
 #include <QLabel>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -145,9 +145,8 @@ private slots:
     void initTestCase()
     {
         // No print server: the print step writes its PDF into BasisPfad.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
-        programState().env.BasisPfad = m_dir.path() + QStringLiteral("/Daten/");
-        QVERIFY(QDir().mkpath(programState().env.BasisPfad));
+        qputenv("CUPS_SERVER", QFile::encodeName(m_program.home() + QStringLiteral("no-cups.sock")));
+        m_program.reset();
     }
 
     void init() { MeldungsfensterAnswers::reset(); }
@@ -387,7 +386,7 @@ private slots:
         QFETCH(QStringList, asked);
         LanguageScope scope(language);
         const QString basis = programState().env.BasisPfad;
-        programState().env.BasisPfad = m_dir.path() + QStringLiteral("/gone/");
+        programState().env.BasisPfad = m_program.home() + QStringLiteral("gone/");
         programState().session.lastRun = sampleRun(QStringLiteral("T-131"), QStringLiteral("Farbe/Wort"));
         MeldungsfensterAnswers::setNext({6, 2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
@@ -400,7 +399,7 @@ private slots:
         programState().env.BasisPfad = basis;
         QVERIFY(openAfter);
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), asked);
-        QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/gone")));
+        QVERIFY(!QFileInfo::exists(m_program.home() + QStringLiteral("gone")));
     }
 
     // Every label of the page at its millimetres, font and alignment.
@@ -509,7 +508,7 @@ private:
         return QSet<QString>(names.begin(), names.end());
     }
 
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 };
 
 QTEST_MAIN(TestSingleRunDialog)
