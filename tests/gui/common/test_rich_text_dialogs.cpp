@@ -1,6 +1,7 @@
 // The help dialog and the statistics explanation: their files read on every opening, the
 // focus kept off the text, the keys that close them, F11 and the release date.
 #include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/DialogDriver.h"
 
 #include "app/ProgramState.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -63,13 +63,14 @@ class TestRichTextDialogs : public QObject {
 private slots:
     void initTestCase()
     {
-        programState().env.ProgramFolder = m_dir.path() + u'/';
+        // A program folder of its own, whose DATA/ the tests fill.
+        m_program.reset().env.ProgramFolder = m_program.home() + QStringLiteral("Programm/");
         // The explanation finds DATA/ through the program folder start-up hands the windows.
         WindowContext context = windowContext();
         context.programFolder = programState().env.ProgramFolder;
         setWindowContext(context);
         programState().env.BasisPfad = QStringLiteral("/home/anna/Documents/Valdorn/Tavok/Daten/");
-        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("DATA"))));
+        QVERIFY(QDir().mkpath(dataFile(QString())));
     }
 
     void init()
@@ -274,7 +275,10 @@ private slots:
     }
 
 private:
-    QString dataFile(const QString &name) const { return m_dir.filePath(QStringLiteral("DATA/") + name); }
+    QString dataFile(const QString &name) const
+    {
+        return programState().env.ProgramFolder + QStringLiteral("DATA/") + name;
+    }
 
     void write(const QString &name, const QByteArray &bytes)
     {
@@ -283,7 +287,7 @@ private:
         f.write(bytes);
     }
 
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 };
 
 QTEST_MAIN(TestRichTextDialogs)

@@ -6,6 +6,7 @@
 // and "MS Sans Serif"; they are drawn in the faces start-up puts in their place.
 #include "support/Controls.h"
 #include "support/DialogDriver.h"
+#include "support/ProgramFixture.h"
 #include "support/TextFit.h"
 #include "support/test_statsfile_helpers.h"
 
@@ -47,7 +48,6 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <QXmlStreamReader>
@@ -220,9 +220,9 @@ struct Shown {
 class TestTextFit : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 
-    QString basisPfad() const { return m_dir.path() + QStringLiteral("/Valdorn/Tavok/Daten/"); }
+    QString basisPfad() const { return m_program.dataFolder(); }
 
     // Prepares the program's state for `language` and the screen class of `width`.
     void prepare(int language, int width)
@@ -318,11 +318,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         DesignFaces::install();
-        ProgramState &state = programState();
-        state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-        state.env.BasisPfad = basisPfad();
+        ProgramState &state = m_program.reset();
         QVERIFY(QDir().mkpath(basisPfad() + FolderName));
         writeBytes(basisPfad() + FolderName + QStringLiteral("/") + LongUserName + QStringLiteral(".dat"), userFile());
         writeBytes(basisPfad() + FolderName + QStringLiteral("/Ben.dat"), QByteArray());

@@ -1,6 +1,7 @@
 // The user selection dialog and its name entry on real folders in a temporary folder:
 // listing, creating, deleting and opening users, new folders, and the captions.
 #include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/DialogDriver.h"
 #include "support/HostileFolder.h"
 
@@ -116,7 +117,7 @@ void answerNameEntry(const QString &typed)
 class TestUserDialog : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_tmp;
+    ProgramFixture m_program;
     QString m_basis; // BasisPfad, with its trailing '/'
 
     SessionState &session() { return programState().session; }
@@ -136,16 +137,16 @@ class TestUserDialog : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_tmp.isValid());
-        programState().env.ScreenWidth = 1024;
-        programState().env.ScreenHeight = 768;
+        ProgramState &state = m_program.reset();
+        state.env.ScreenWidth = 1024;
+        state.env.ScreenHeight = 768;
     }
 
     // Every test starts with an empty BasisPfad of its own.
     void init()
     {
         static int n = 0;
-        m_basis = m_tmp.filePath(QStringLiteral("Daten%1").arg(++n)) + QLatin1Char('/');
+        m_basis = m_program.home() + QStringLiteral("Daten%1/").arg(++n);
         QVERIFY(QDir().mkpath(m_basis));
         programState().env.BasisPfad = m_basis;
         session() = SessionState();
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(MeldungsfensterAnswers::askedTexts(), messages);
         // Nothing appeared anywhere else.
         QCOMPARE(datFiles(m_basis), QStringList());
-        QCOMPARE(datFiles(m_tmp.path()), QStringList());
+        QCOMPARE(datFiles(m_program.home()), QStringList());
         QCOMPARE(datFiles(m_basis + "Praxis/sub"), QStringList());
         QCOMPARE(QDir(QDir::rootPath()).exists("x.dat"), false);
     }
@@ -697,7 +698,7 @@ private slots:
     void treeStaysInsideTheDataFolder()
     {
         QFETCH(bool, dataFolderExists);
-        const QString outside = m_tmp.filePath(QStringLiteral("outside-%1").arg(dataFolderExists));
+        const QString outside = m_program.home() + QStringLiteral("outside-%1").arg(dataFolderExists);
         QVERIFY(QDir().mkpath(outside + QStringLiteral("/Fremd")));
         QVERIFY(QDir().mkpath(m_basis + "Praxis/Raum 1"));
         QVERIFY(QDir().mkpath(m_basis + ".versteckt"));
