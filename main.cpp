@@ -223,6 +223,7 @@ int main(int argc, char **argv)
     qCInfo(lcStartup).noquote() << "BasisPfad" << state.env.BasisPfad;
     qCInfo(lcStartup).noquote() << "recovery folder" << state.env.RecoveryFolder;
     qCInfo(lcStartup).noquote() << "window system" << platform::extrasDescription();
+    qCInfo(lcStartup).noquote() << "screens read" << (seen.fromXServer ? "from the X server" : "through Qt");
     if (state.env.HostWindow >= 0 && !platform::hostOwnerAvailable())
         qCInfo(lcStartup).noquote() << "host window" << state.env.HostWindow << "skipped: no owner window from"
                                     << "another program on" << platform::windowSystem();
@@ -234,5 +235,8 @@ int main(int argc, char **argv)
         haupt->show();
     else
         platform::showFullScreenWhereTheUserIs(haupt.get());
+    // The pictures drawn for a dense screen that the main screen does not show are drawn once
+    // it is on the screen.
+    whenExposed(haupt.get(), [] { daten().decodeRestInBackground(); });
     return app.exec();
 }

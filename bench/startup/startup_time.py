@@ -5,14 +5,17 @@ exec to the first window mapped on the display (the X server's MapNotify, read t
 connection of our own that watches the root window). Both run on the same Xvfb, the same
 build and the same Qt; Tavok with "win" in a fresh temporary HOME. Prints each program's
 median, min and max of the rounds and Tavok's median as a multiple of the bare window's,
-and the resident memory of each once its window is up. For Tavok it also prints the time to
+and the resident memory of each once its window is up, and the time each spent on a processor
+until then (steadier than wall time on a busy machine). For Tavok it also prints the time to
 its main screen: from the exec to the moment the main screen logs that it is on the screen
 (its window map on tavok.ui, read as it comes).
 
 With --against WxH the same rounds run on a second screen of that size too, and the main
-screens of the two are compared (a dense screen should show it as soon as an ordinary one).
+screens of the two are compared (a dense screen should show it as soon as an ordinary one);
+beside them a bare window filling each screen in black, to its first picture, shows what
+filling a screen of that size costs any program on this display.
 
-    python3 startup_time.py [--rounds 6] [--args win] [--screen 3840x2160 --against 1920x1080]
+    python3 startup_time.py [--rounds 10] [--args win] [--screen 3840x2160 --against 1920x1080]
 """
 import argparse
 import ctypes
@@ -76,6 +79,19 @@ class MapWatcher:
         self.x11.XCloseDisplay(self.display)
 
 
+def cpu_ms(pid):
+    """Time all threads of `pid` have spent on a processor so far, in ms (the scheduler's own
+    count, in ns: steadier than wall time on a busy machine)."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return float("nan")
+    return total / 1e6
+
+
 def resident_mb(pid):
     try:
         with open(f"/proc/{pid}/status") as f:
@@ -90,8 +106,8 @@ def resident_mb(pid):
 MAIN_SCREEN_LINE = b"tavok.ui: window THaupt "
 
 
-def wait_main_screen(t, timeout=30.0):
-    """Monotonic ns at which the main screen's window map line was read from Tavok's stderr."""
+def wait_main_screen(t, line=MAIN_SCREEN_LINE, timeout=30.0):
+    """Monotonic ns at which `line` (the main screen's window map line) was read from stderr."""
     deadline = time.monotonic() + timeout
     with open(t.stderr_path, "rb") as f:
         seen = b""
@@ -99,7 +115,7 @@ def wait_main_screen(t, timeout=30.0):
             chunk = f.read()
             if chunk:
                 seen += chunk
-                if MAIN_SCREEN_LINE in seen:
+                if line in seen:
                     return time.monotonic_ns()
             elif t.proc.poll() is not None:
                 break
@@ -107,37 +123,46 @@ def wait_main_screen(t, timeout=30.0):
     raise RuntimeError("the main screen was not shown\n" + t.stderr()[-2000:])
 
 
-def measure(display, watcher, binary, args):
-    """(ms from exec to the first mapped window, ms to the main screen on the screen (None for
-    the bare window), resident MB half a second later)."""
+def measure(display, watcher, binary, args, shown_line=None):
+    """(ms from exec to the first mapped window, ms to `shown_line` on stderr (the main screen
+    for Tavok; None when there is none to wait for), resident MB half a second later, ms on a
+    processor until the first window was mapped)."""
     tavok = binary != "bench_bare_window"
+    if tavok:
+        shown_line = MAIN_SCREEN_LINE
     logs = {"QT_LOGGING_RULES": "tavok.startup.info=false;tavok.ui.info=" + ("true" if tavok else "false")}
     with Tavok(args, display=display, env=logs, start=False, binary=binary) as t:
         watcher.drain()
         start = time.monotonic_ns()
         t.start()
         mapped = watcher.wait_map()
-        main = wait_main_screen(t) if tavok else None
+        cpu = cpu_ms(t.proc.pid)
+        main = wait_main_screen(t, shown_line) if shown_line else None
         time.sleep(0.5)
         rss = resident_mb(t.proc.pid)
     watcher.drain()
-    return (mapped - start) / 1e6, None if main is None else (main - start) / 1e6, rss
+    return (mapped - start) / 1e6, None if main is None else (main - start) / 1e6, rss, cpu
 
 
-def rounds_on(screen, rounds, tavok, tavok_args):
-    """{program: {"first": [ms], "main": [ms], "rss": [MB]}} of `rounds` rounds on one Xvfb screen."""
+def rounds_on(screen, rounds, tavok, tavok_args, bare_full_screen=False):
+    """{program: {"first": [ms], "main": [ms], "rss": [MB]}} of `rounds` rounds on one Xvfb screen.
+    With bare_full_screen a bare window covering the screen is timed too, to its first picture."""
     width, height = (int(v) for v in screen.split("x"))
     display = Display(width, height, 24)
     watcher = MapWatcher(display.name)
-    programs = [("bare Qt window", "bench_bare_window", []), ("Tavok " + " ".join(tavok_args), tavok, tavok_args)]
-    figures = {name: {"first": [], "main": [], "rss": []} for name, _, _ in programs}
+    programs = [("bare Qt window", "bench_bare_window", [], None),
+                ("Tavok " + " ".join(tavok_args), tavok, tavok_args, None)]
+    if bare_full_screen:
+        programs.append(("bare full screen", "bench_bare_window", ["full"], b"painted\n"))
+    figures = {name: {"first": [], "main": [], "rss": [], "cpu": []} for name, _, _, _ in programs}
     try:
         measure(display, watcher, "bench_bare_window", [])  # warms the file cache for both
         measure(display, watcher, tavok, tavok_args)
         for round_no in range(rounds):
-            for name, binary, program_args in programs:
-                first, main, rss = measure(display, watcher, binary, program_args)
+            for name, binary, program_args, shown_line in programs:
+                first, main, rss, cpu = measure(display, watcher, binary, program_args, shown_line)
                 figures[name]["first"].append(first)
+                figures[name]["cpu"].append(cpu)
                 if main is not None:
                     figures[name]["main"].append(main)
                 figures[name]["rss"].append(rss)
@@ -155,16 +180,23 @@ def report(screen, rounds, figures):
         v = f["first"]
         print(f"  {name:<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}"
               f"   resident {statistics.median(f['rss']):5.1f} MB")
-    (bare_name, bare), (tavok_name, tavok) = figures.items()
+    (bare_name, bare), (tavok_name, tavok) = list(figures.items())[:2]
     print(f"  Tavok / bare window    {statistics.median(tavok['first']) / statistics.median(bare['first']):.2f}x")
+    print(f"  on a processor until the first window: bare {statistics.median(bare['cpu']):.1f} ms, "
+          f"Tavok {statistics.median(tavok['cpu']):.1f} ms, "
+          f"{statistics.median(tavok['cpu']) / statistics.median(bare['cpu']):.2f}x (medians)")
     v = tavok["main"]
     print(f"  {'Tavok main screen':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}")
-    return statistics.median(v)
+    full = figures.get("bare full screen")
+    if full:
+        v = full["main"]
+        print(f"  {'bare full screen drawn':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}")
+    return statistics.median(tavok["main"]), statistics.median(full["main"]) if full else None
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--rounds", type=int, default=6)
+    parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--args", nargs="*", default=["win"], help="Tavok's command line")
     parser.add_argument("--tavok", default="Tavok", help="Tavok's binary in the bin folder")
     parser.add_argument("--screen", default="1024x768",
@@ -175,10 +207,12 @@ def main():
     screens = [args.screen] + ([args.against] if args.against else [])
     medians = {}
     for screen in screens:
-        medians[screen] = report(screen, args.rounds, rounds_on(screen, args.rounds, args.tavok, args.args))
+        medians[screen] = report(screen, args.rounds,
+                                 rounds_on(screen, args.rounds, args.tavok, args.args, bool(args.against)))
     if args.against:
-        print(f"Main screen on {args.screen} minus on {args.against}: "
-              f"{medians[args.screen] - medians[args.against]:+.1f} ms (medians)")
+        (tavok_big, bare_big), (tavok_small, bare_small) = medians[args.screen], medians[args.against]
+        print(f"Main screen on {args.screen} minus on {args.against}: {tavok_big - tavok_small:+.1f} ms (medians); "
+              f"a bare window filling the screen: {bare_big - bare_small:+.1f} ms")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,9 @@
 #include "core/devices/JoystickDevice.h"
 
 #include "core/devices/JoystickAxes.h"
+#include "core/devices/SdlLibrary.h"
 
 #include <QDeadlineTimer>
-
-#include <SDL.h>
 
 namespace {
 
@@ -27,23 +26,26 @@ bool JoystickDevice::capture()
     if (m_tried)
         return captured();
     m_tried = true;
+    const SdlLibrary *sdl = sdlLibrary();
+    if (!sdl)
+        return false;
     // SDL must not take over Ctrl+C and SIGTERM from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The joystick on its own: the sound's audio subsystem comes and goes apart from it.
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+    if (sdl->InitSubSystem(SDL_INIT_JOYSTICK) != 0)
         return false;
     m_subsystemUp = true;
-    SDL_Joystick *joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+    SDL_Joystick *joystick = sdl->NumJoysticks() > 0 ? sdl->JoystickOpen(0) : nullptr;
     if (!joystick) {
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        sdl->QuitSubSystem(SDL_INIT_JOYSTICK);
         m_subsystemUp = false;
         return false;
     }
     m_joystick = joystick;
-    m_instanceId = SDL_JoystickInstanceID(joystick);
-    SDL_JoystickUpdate();
-    m_initial = QPoint(scaleAxis(SDL_JoystickGetAxis(joystick, 0), JoystickXRange),
-                       scaleAxis(SDL_JoystickGetAxis(joystick, 1), JoystickYRange));
+    m_instanceId = sdl->JoystickInstanceID(joystick);
+    sdl->JoystickUpdate();
+    m_initial = QPoint(scaleAxis(sdl->JoystickGetAxis(joystick, 0), JoystickXRange),
+                       scaleAxis(sdl->JoystickGetAxis(joystick, 1), JoystickYRange));
     m_stop = false;
     m_reader = std::thread([this] { readLoop(); });
     return true;
@@ -56,11 +58,11 @@ void JoystickDevice::release()
         m_reader.join();
     }
     if (m_joystick) {
-        SDL_JoystickClose(static_cast<SDL_Joystick *>(m_joystick));
+        sdlLibrary()->JoystickClose(static_cast<SDL_Joystick *>(m_joystick));
         m_joystick = nullptr;
     }
     if (m_subsystemUp) {
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        sdlLibrary()->QuitSubSystem(SDL_INIT_JOYSTICK);
         m_subsystemUp = false;
     }
 }
@@ -72,10 +74,11 @@ void JoystickDevice::readLoop()
     int sentX = x;
     int sentY = y;
     bool button = false;
+    const SdlLibrary *sdl = sdlLibrary(); // loaded: the joystick was opened through it
     while (!m_stop) {
         SDL_Event event;
         // Without a video subsystem SDL looks for new input every millisecond while waiting.
-        if (!SDL_WaitEventTimeout(&event, 20))
+        if (!sdl->WaitEventTimeout(&event, 20))
             continue;
         const qint64 stamp = monotonicNs();
         // The events one look at the device brought are one report of it: its axes make one
@@ -116,7 +119,7 @@ void JoystickDevice::readLoop()
             default:
                 break;
             }
-        } while (!m_stop && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0);
+        } while (!m_stop && sdl->PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0);
         sendPosition();
     }
 }

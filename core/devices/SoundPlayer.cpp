@@ -2,8 +2,7 @@
 
 #include "core/devices/AlsaMessages.h"
 #include "core/devices/ErrorSound.h"
-
-#include <SDL.h>
+#include "core/devices/SdlLibrary.h"
 
 Q_LOGGING_CATEGORY(lcSound, "tavok.sound", QtInfoMsg)
 
@@ -19,14 +18,19 @@ bool SoundPlayer::open()
         return true;
     if (m_failed)
         return false;
+    const SdlLibrary *sdl = sdlLibrary();
+    if (!sdl) {
+        m_failed = true;
+        return false;
+    }
 
     // SDL must not take over Ctrl+C and SIGTERM from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without a sound card ALSA would print its errors on the terminal at every start.
     routeAlsaMessagesToLog();
     // Audio on its own: a failure here must not touch the joystick subsystem.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCInfo(lcSound).noquote() << "no sound device:" << SDL_GetError();
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCInfo(lcSound).noquote() << "no sound device:" << sdl->GetError();
         m_failed = true;
         return false;
     }
@@ -39,10 +43,10 @@ bool SoundPlayer::open()
     wanted.samples = 1024;
     wanted.callback = nullptr; // queued audio
     // No allowed changes: SDL converts to whatever the hardware wants.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
-        qCInfo(lcSound).noquote() << "no sound device:" << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        qCInfo(lcSound).noquote() << "no sound device:" << sdl->GetError();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         m_audioInitialised = false;
         m_failed = true;
         return false;
@@ -55,26 +59,27 @@ bool SoundPlayer::play(const QByteArray &pcm)
 {
     if (pcm.isEmpty() || m_device == 0)
         return false;
-    SDL_ClearQueuedAudio(m_device);
-    if (SDL_QueueAudio(m_device, pcm.constData(), Uint32(pcm.size())) != 0)
+    const SdlLibrary *sdl = sdlLibrary(); // loaded: the device was opened through it
+    sdl->ClearQueuedAudio(m_device);
+    if (sdl->QueueAudio(m_device, pcm.constData(), Uint32(pcm.size())) != 0)
         return false;
-    SDL_PauseAudioDevice(m_device, 0);
+    sdl->PauseAudioDevice(m_device, 0);
     return true;
 }
 
 quint32 SoundPlayer::queuedBytes() const
 {
-    return m_device != 0 ? SDL_GetQueuedAudioSize(m_device) : 0;
+    return m_device != 0 ? sdlLibrary()->GetQueuedAudioSize(m_device) : 0;
 }
 
 void SoundPlayer::shutdown()
 {
     if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+        sdlLibrary()->CloseAudioDevice(m_device);
         m_device = 0;
     }
     if (m_audioInitialised) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlLibrary()->QuitSubSystem(SDL_INIT_AUDIO);
         m_audioInitialised = false;
     }
     m_failed = false;

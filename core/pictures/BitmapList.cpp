@@ -212,14 +212,15 @@ void BitmapList::setDrawn(BmlFile::Index index, std::function<QImage(int)> draw)
     m_store->draw = std::move(draw);
 }
 
-void BitmapList::decodeInBackground(const QList<int> &needed)
+void BitmapList::decodeInBackground(const QList<int> &needed, bool theRest)
 {
     if (m_store->complete())
         return;
     std::shared_ptr<Store> store = m_store;
     if (!needed.isEmpty())
         decoders(true).start([store, needed] { store->decode(needed, false); });
-    decoders(false).start([store] { store->decode({}, true); });
+    if (theRest)
+        decoders(false).start([store] { store->decode({}, true); });
 }
 
 bool BitmapList::allDecoded() const

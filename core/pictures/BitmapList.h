@@ -42,8 +42,9 @@ public:
 
     // Decodes every picture not decoded yet on a worker thread at the lowest priority and
     // returns at once; the pictures of `needed` (those the next window shows) meanwhile on
-    // another worker at the ordinary priority, in that order.
-    void decodeInBackground(const QList<int> &needed = {});
+    // another worker at the ordinary priority, in that order. Without `theRest` only those
+    // of `needed` are started.
+    void decodeInBackground(const QList<int> &needed = {}, bool theRest = true);
     // True when every picture is decoded (or failed to decode).
     bool allDecoded() const;
     // Waits until every picture is decoded, decoding on this thread what the worker

@@ -53,6 +53,12 @@ QImage splashImage(const QByteArray &bytes)
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A bitmap goes straight to Qt's own reader: otherwise every image plugin is loaded to look
+    // at the first bytes, which costs more than the picture itself.
+    if (bitmap) {
+        reader.setFormat(QByteArrayLiteral("bmp"));
+        reader.setAutoDetectImageFormat(false);
+    }
     // A few bytes can name a picture of many megapixels: its size is looked at before any pixel
     // is made, and a bitmap must hold the rows it names.
     const QSize size = reader.size();

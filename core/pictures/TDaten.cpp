@@ -29,6 +29,7 @@ bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool en
 {
     const QString folder = programFolder + QStringLiteral("DATA/") + QString::number(screenClass) + QLatin1Char('/');
     const QString prefix = english ? QStringLiteral("e") : QString();
+    m_restWaits = false;
 
     // Checked whole, decoded later: the main screen decodes the few pictures it shows,
     // a worker the rest, well before a run screen needs them.
@@ -38,7 +39,7 @@ bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool en
         scheme = BmlFile::indexFile(folder + prefix + QStringLiteral("scheme.bml"));
 
     // A list with fewer items than the screens address counts as a broken file.
-    if (!haupt.ok() || !scheme.ok() || haupt.items.size() < HauptItemCount
+    if (!haupt.ok() || !scheme.ok() || haupt.items.size() < StimulusItemCount
         || scheme.items.size() < SchemeItemCount) {
         HauptBMListe.setImages({});
         SchemeBMPliste.setImages({});
@@ -56,16 +57,29 @@ bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool en
         });
         // Drawing for many device pixels takes a while: the main screen's pictures are drawn
         // at once on a worker, while the windows are made, so that it can show without waiting.
+        // The rest (run screens come much later) waits until the main screen is shown, so that
+        // it takes neither processor nor fresh memory from it.
         using namespace SchemeItems;
         SchemeBMPliste.decodeInBackground({MainBackground, Group1Rest, Group2Rest, Logo, SmallButtonRest,
                                            UserButtonRest, MainTopEdge, MainBottomEdge, MainLeftEdge, MainRightEdge,
-                                           MainTopLeft, MainTopRight, MainBottomLeft, MainBottomRight});
-    } else {
-        HauptBMListe.setEncoded(std::move(haupt));
-        SchemeBMPliste.setEncoded(std::move(scheme));
+                                           MainTopLeft, MainTopRight, MainBottomLeft, MainBottomRight},
+                                          false);
+        m_restWaits = true;
+        return true;
     }
+    HauptBMListe.setEncoded(std::move(haupt));
+    SchemeBMPliste.setEncoded(std::move(scheme));
     HauptBMListe.decodeInBackground();
     return true;
+}
+
+void TDaten::decodeRestInBackground()
+{
+    if (!m_restWaits)
+        return;
+    m_restWaits = false;
+    SchemeBMPliste.decodeInBackground();
+    HauptBMListe.decodeInBackground();
 }
 
 QString TDaten::loadFailureText()
@@ -73,7 +87,7 @@ QString TDaten::loadFailureText()
     return QCoreApplication::translate("TDaten", "Fehler beim Einlesen der Grafiken bzw. Sounds.");
 }
 
-void TDaten::playWaveFalsch()
+void TDaten::playErrorSound()
 {
     SoundPlayer::instance().play(WaveFalsch.mid(WaveHeaderSize));
 }

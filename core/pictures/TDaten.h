@@ -21,7 +21,7 @@ public:
     JoystickDevice Joystick;   // the first joystick, captured when the main screen is first shown
 
     // Items a loaded list must hold at least.
-    static constexpr int HauptItemCount = HauptItems::Count;
+    static constexpr int StimulusItemCount = StimulusItems::Count;
     static constexpr int SchemeItemCount = SchemeItems::Count;
 
     // Loads HauptBMListe and SchemeBMPliste from DATA/<screenClass>/ below programFolder (which
@@ -34,12 +34,18 @@ public:
     // still have to be there and give the sizes.
     bool LoadGraphics(const QString &programFolder, int screenClass, bool english, qreal deviceScale = 1.0);
     static constexpr qreal SharpDrawingScale = 1.5;
+    // Starts drawing the pictures that LoadGraphics left for later (those drawn for the device
+    // pixels, but for the main screen's); does nothing when none were left.
+    void decodeRestInBackground();
 
     // The message for a failed LoadGraphics, in the current language.
     static QString loadFailureText();
 
     // Starts the error sound and returns at once; silent when there is no sound device.
-    void playWaveFalsch();
+    void playErrorSound();
+
+private:
+    bool m_restWaits = false;
 };
 
 TDaten &daten();

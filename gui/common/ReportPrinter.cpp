@@ -11,10 +11,27 @@
 #include <QTemporaryFile>
 
 #ifdef TAVOK_HAVE_CUPS
+#include <QLibrary>
+
 #include <cups/cups.h>
 #endif
 
 namespace {
+
+#ifdef TAVOK_HAVE_CUPS
+// CUPS is loaded when a page is first printed, not linked: its encryption and network
+// libraries would otherwise be loaded before the first window of every start. Qt's own print
+// support loads the same library for its printer list, so it is there when a printer is.
+decltype(&::cupsPrintFile2) cupsPrintFile()
+{
+    static const auto function = [] {
+        QLibrary library(QStringLiteral("cups"), 2);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        return reinterpret_cast<decltype(&::cupsPrintFile2)>(library.resolve("cupsPrintFile2"));
+    }();
+    return function;
+}
+#endif
 
 bool paintPages(QPrinter &printer, const PrintJob &job)
 {
@@ -92,9 +109,12 @@ PrintOutcome printDocument(const PrintJob &job)
     file.close();
     if (printToPdf(job, file.fileName()).status != PrintOutcome::SavedAsPdf)
         return outcome;
+    const auto printFile = cupsPrintFile();
+    if (!printFile)
+        return outcome;
     const QByteArray name = printer.printerName().toLocal8Bit();
     const QByteArray title = job.documentName.toUtf8();
-    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(file.fileName()).constData(),
+    if (printFile(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(file.fileName()).constData(),
                        title.constData(), 0, nullptr) > 0) {
         outcome.status = PrintOutcome::Printed;
         outcome.printerName = printer.printerName();

@@ -48,25 +48,30 @@ protected:
     }
 };
 
-// See logWindowMapWhenExposed.
-void logWhenExposed(const QPointer<QWidget> &w, int tries)
+// See whenExposed.
+void runWhenExposed(const QPointer<QWidget> &w, const std::function<void()> &then, int tries)
 {
     if (!w || !w->isVisible())
         return;
     const QWindow *handle = w->window()->windowHandle();
     if (handle && !handle->isExposed() && tries < 200) {
-        QTimer::singleShot(10, w, [w, tries] { logWhenExposed(w, tries + 1); });
+        QTimer::singleShot(10, w, [w, then, tries] { runWhenExposed(w, then, tries + 1); });
         return;
     }
-    logWindowMap(w);
+    then();
 }
 
 } // namespace
 
+void whenExposed(QWidget *window, const std::function<void()> &then)
+{
+    runWhenExposed(QPointer<QWidget>(window), then, 0);
+}
+
 void logWindowMapWhenExposed(QWidget *window)
 {
     if (lcUi().isInfoEnabled())
-        logWhenExposed(QPointer<QWidget>(window), 0);
+        whenExposed(window, [window] { logWindowMap(window); });
 }
 
 QPoint physicalPoint(const QWidget *window, QPoint logicalGlobal)

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -30,6 +32,9 @@ void logWindowMap(const QWidget *window);
 // clicks before the window is there; gives up waiting after about two seconds (a window that is
 // never exposed, as on the offscreen platform) and logs all the same.
 void logWindowMapWhenExposed(QWidget *window);
+// Calls `then` once the window system shows `window` (its top-level window exposed, and so
+// painted), or after about two seconds of waiting; never when it is hidden or gone meanwhile.
+void whenExposed(QWidget *window, const std::function<void()> &then);
 
 // Whether `widget` counts as a control of the map: buttons of every kind, edits, spin boxes,
 // item views and combo boxes with an objectName.

@@ -70,12 +70,18 @@ void TIntroForm::showSplash(const QString &programFolder, const QRect &screenAre
     show();
     raise();
     // Start-up goes on without an event loop while the splash stands: wait (briefly) until the
-    // window system shows it, so it is really on the screen, then paint it at once.
+    // window system shows it, so it is really on the screen. An expose met while waiting has
+    // painted it already; otherwise it is painted here at once (painting it twice cost a
+    // noticeable part of the start on a dense screen).
     QElapsedTimer waited;
     waited.start();
-    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 2000)
+    bool paintedOnExpose = false;
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 2000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    repaint();
+        paintedOnExpose = windowHandle() && windowHandle()->isExposed();
+    }
+    if (!paintedOnExpose)
+        repaint();
     // The splash is gone before the event loop runs, so its map is logged here.
     logWindowMap(this);
 }

@@ -61,7 +61,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool keyPreview(QKeyEvent *event) override;
 
 private:
     void setRunLabels();

@@ -55,6 +55,7 @@ private slots:
     void replacedWhileTheWorkerRuns();
     void damageOnlyDecodingFinds();
     void aPictureBeingMadeIsWaitedFor();
+    void theRestWaitsUntilAskedFor();
     void preparedOneAtATime();
 };
 
@@ -154,6 +155,29 @@ void TestBitmapList::aPictureBeingMadeIsWaitedFor()
     QCOMPARE((*draws)[2].load(), 1);
     for (int i = 0; i < 4; ++i)
         QVERIFY((*draws)[i].load() >= 1);
+}
+
+// The main screen's pictures are drawn ahead alone; the others only once the rest is started.
+void TestBitmapList::theRestWaitsUntilAskedFor()
+{
+    const QList<QImage> originals = pictures(5);
+    auto draws = std::make_shared<std::array<std::atomic<int>, 5>>();
+    BitmapList list;
+    list.setDrawn(BmlFile::index(BmlFile::encode(originals)), [draws, originals](int item) {
+        ++(*draws)[item];
+        return originals.at(item);
+    });
+    list.decodeInBackground({1, 3}, false);
+    QTRY_VERIFY((*draws)[1].load() == 1 && (*draws)[3].load() == 1);
+    QTest::qWait(300); // time enough for a worker that wrongly took the rest
+    for (int i : {0, 2, 4})
+        QCOMPARE((*draws)[i].load(), 0);
+    QVERIFY(!list.allDecoded());
+    list.decodeInBackground();
+    QTRY_VERIFY_WITH_TIMEOUT(list.allDecoded(), 10000);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE((*draws)[i].load(), 1);
+    QCOMPARE(list.image(4), originals.at(4));
 }
 
 // Each call makes one more picture ready for painting, so a caller can spread the work over

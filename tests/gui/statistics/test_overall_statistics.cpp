@@ -120,7 +120,7 @@ private slots:
     }
     void cleanup()
     {
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         DialogAnswers::reset();
     }
 
@@ -259,9 +259,9 @@ private slots:
         else
             QFile::remove(session.UserFolder + file);
 
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         QCOMPARE(openOverallStatistics(), 0);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{message});
         QVERIFY(!gesamtstatistikDialog().isVisible());
         QCOMPARE(session.lastRun, ownRun());
     }
@@ -308,7 +308,7 @@ private slots:
         session.UserFileName = QStringLiteral("bob.dat");
         const QString bob = session.UserFolder + session.UserFileName;
         makeUnreadable(bob);
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         bool shown = false;
         QTimer closer; // closes the dialog should it open all the same
         closer.setSingleShot(true);
@@ -321,10 +321,10 @@ private slots:
         QCOMPARE(openOverallStatistics(), 0);
         closer.stop();
         QVERIFY(!shown);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message(bob)});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{message(bob)});
         QCOMPARE(linesOf(gesamtstatistikDialog()).rowCount(), 0);
         QCOMPARE(session.lastRun, ownRun());
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         QFile::remove(bob);
         QDir().rmdir(bob);
 
@@ -336,7 +336,7 @@ private slots:
         openAndRun([&](TGesamtstatistikDialog &d) {
             d.selectRow(0);
             makeUnreadable(anna);
-            MeldungsfensterAnswers::setNext({2, 2, 2});
+            MessageBoxAnswers::setNext({2, 2, 2});
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
             click(&d, "DetailButton");
             afterDetails = linesOf(d).rowCount();
@@ -345,7 +345,7 @@ private slots:
             click(&d, "TagButton");
             afterToday = linesOf(d).rowCount();
             click(&d, "druckbutton"); // nothing left to print: no question
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         QVERIFY(DialogAnswers::pending()); // the single run was not shown
         QCOMPARE(afterDetails, 2);         // the list as read, until it is read again
@@ -369,11 +369,11 @@ private slots:
         QString zeitFirst, zeitDetails, zeitSecond;
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({2});
+            MessageBoxAnswers::setNext({2});
             click(&d, "druckbutton");
             QVERIFY(!QFile::exists(table));
 
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
             first = PrintTable::read(table);
             zeitFirst = gesamtReport().Zeit;
@@ -381,19 +381,19 @@ private slots:
             d.selectRow(0);
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
             click(&d, "DetailButton");
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
             zeitDetails = gesamtReport().Zeit;
 
             click(&d, "TagButton"); // no run today: nothing to print
             click(&d, "druckbutton");
             click(&d, "GesamtButton");
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
             second = PrintTable::read(table);
             zeitSecond = gesamtReport().Zeit;
-            asked = MeldungsfensterAnswers::askedTexts();
-            MeldungsfensterAnswers::reset();
+            asked = MessageBoxAnswers::askedTexts();
+            MessageBoxAnswers::reset();
         });
         QCOMPARE(first.size(), 2);
         QCOMPARE(first[0][0], QStringLiteral("03.01.2020"));
@@ -424,9 +424,9 @@ private slots:
         useFile(name + QStringLiteral(".dat"), bytes);
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         QCOMPARE(asked.size(), 2);
         const QString pdf = asked[1].section(u'\n', 1);
@@ -455,7 +455,7 @@ private slots:
         useFile(QStringLiteral("dora.dat"), broken);
         const QString table = programState().env.BasisPfad + QStringLiteral("drucktmp.DBF");
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
         });
         const QList<PrintTable::Record> records = PrintTable::read(table);
@@ -470,9 +470,9 @@ private slots:
         programState().env.BasisPfad = m_program.home() + QStringLiteral("no such folder/");
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         programState().env.BasisPfad = basis;
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?", "Die Druckdatenbank kann nicht generiert werden!"}));
@@ -488,9 +488,9 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(table).constData(), 0666) == 0);
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?",
                                      "Die Druckdatenbank kann nicht generiert werden!\n"

@@ -163,7 +163,7 @@ private slots:
         // Printing goes to a PDF in the data folder, whatever printers the machine has.
         qputenv("CUPS_SERVER", QFile::encodeName(m_program.home() + QStringLiteral("no-cups.sock")));
     }
-    void cleanup() { MeldungsfensterAnswers::reset(); }
+    void cleanup() { MessageBoxAnswers::reset(); }
 
     void typeFilterText_data()
     {
@@ -392,9 +392,9 @@ private slots:
             click(&d, "AnzeigenButton");
             chartShown = control<QChartView>(&d, "Chart1")->isVisible();
             fehler = control<QLabel>(&d, "FehlerLabel")->text();
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             click(&d, "druckbutton");
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
             d.done(1);
         });
         // No printer here: the page went into a PDF in the data folder, and the notice names it.
