@@ -13,6 +13,9 @@ The rules (docs/architecture.md explains them):
   areas before it, never one after it.
 - In core/, app/, gui/ and platform/ an include of ours is written from the project root
   ("core/exercise/TrialPlan.h"), so every include line shows the layer it reaches.
+- The tests keep the layer they test: tests/core/ includes only core/, tests/app/ core/ and app/,
+  tests/gui/ what gui/ may; a piece of tests/support/ counts with every layer it reaches (through
+  other pieces too), so a test of plain logic cannot take in the state by way of a helper.
 """
 import collections
 import pathlib
@@ -34,6 +37,16 @@ MAY_INCLUDE = {
     "fuzz": {"core"},
     "tools": {"core"},
 }
+# Which top folders the tests of a folder under tests/ may reach, directly or through a piece
+# of tests/support/. A folder of tests not named here includes nothing of ours.
+TEST_MAY_INCLUDE = {
+    "tests/core": {"core"},
+    "tests/core_alone.cpp": {"core"},
+    "tests/app": {"core", "app"},
+    "tests/gui": {"core", "app", "gui", "platform"},
+    "tests/support": {"core", "app", "gui", "platform"},
+    "tests/tools": {"core"},
+}
 SOURCE_SUFFIXES = {".h", ".cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -47,7 +60,7 @@ def folder_of(path):
 
 
 def checked_files(root):
-    for top in MAY_INCLUDE:
+    for top in list(MAY_INCLUDE) + ["tests"]:
         base = root / top
         if base.is_file():
             yield base
@@ -76,8 +89,72 @@ def area_rank(folder):
     return order.index(area) if area in order else -1
 
 
-def violation(source, target):
+def test_folder(path):
+    """The folder of tests/ whose rules hold for path: tests/<folder> or tests/<file>."""
+    return "/".join(path.split("/")[:2])
+
+
+def library_include(target):
+    return target.split("/")[0] in LIBRARY_FOLDERS and "/" in target
+
+
+def support_path(source, target):
+    """The file of tests/support/ that an include in a test names, or None."""
+    if target.startswith("support/"):
+        return "tests/" + target
+    if source.startswith("tests/support/") and "/" not in target:
+        return "tests/support/" + target
+    return None
+
+
+def support_reach(found):
+    """For each piece of tests/support/: the top folders of ours it reaches, following the
+    pieces it includes in turn."""
+    direct = collections.defaultdict(set)
+    uses = collections.defaultdict(set)
+    for source, _, target in found:
+        if not source.startswith("tests/support/"):
+            continue
+        direct[source]  # a piece that includes nothing of ours reaches nothing
+        if library_include(target):
+            direct[source].add(target.split("/")[0])
+        elif support_path(source, target):
+            uses[source].add(support_path(source, target))
+    reach = {piece: set(tops) for piece, tops in direct.items()}
+    changed = True
+    while changed:
+        changed = False
+        for piece, used in uses.items():
+            for other in used:
+                more = reach.get(other, set()) - reach[piece]
+                if more:
+                    reach[piece] |= more
+                    changed = True
+    return reach
+
+
+def test_violation(source, target, reach):
+    """Why the test file source may not include target, or None."""
+    folder = test_folder(source)
+    allowed = TEST_MAY_INCLUDE.get(folder, set())
+    if library_include(target):
+        top = target.split("/")[0]
+        if top not in allowed:
+            return f"{folder}/ may not include {top}/ (it tests {', '.join(sorted(allowed)) or 'nothing of ours'})"
+        return None
+    piece = support_path(source, target)
+    if piece:
+        beyond = sorted(reach.get(piece, set()) - allowed)
+        if beyond:
+            return (f"{folder}/ may not include {target}: it reaches "
+                    f"{', '.join(top + '/' for top in beyond)}")
+    return None
+
+
+def violation(source, target, reach=None):
     """Why source may not include target, or None."""
+    if source.startswith("tests/"):
+        return test_violation(source, target, reach or {})
     top = source.split("/")[0]
     target_top = target.split("/")[0]
     library_include = target_top in LIBRARY_FOLDERS and "/" in target
@@ -110,7 +187,7 @@ def main(argv):
     if "--counts" in argv:
         counts = collections.Counter()
         for source, _, target in includes(root):
-            if target.split("/")[0] in LIBRARY_FOLDERS and "/" in target:
+            if library_include(target) and not source.startswith("tests/"):
                 a, b = folder_of(source), folder_of(target)
                 if a != b:
                     counts[(a, b)] += 1
@@ -122,8 +199,10 @@ def main(argv):
             print(f"| {a} | {', '.join(rows[a])} |")
         return 0
     wrong = 0
-    for source, number, target in includes(root):
-        reason = violation(source, target)
+    found = list(includes(root))
+    reach = support_reach(found)
+    for source, number, target in found:
+        reason = violation(source, target, reach)
         if reason:
             print(f"{source}:{number}: #include \"{target}\": {reason}", file=sys.stderr)
             wrong += 1

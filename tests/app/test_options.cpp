@@ -1,4 +1,6 @@
 // The options file optionen.cfg: reading with defaults, exact bytes written, safe replacement.
+#include "support/ProgramFixture.h"
+
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
 #include "core/files/OptionsFile.h"
@@ -56,6 +58,8 @@ bool writeWithoutPrivileges(const QString &path, const OptionsRecord &options)
 
 class TestOptions : public QObject {
     Q_OBJECT
+    ProgramFixture m_program;
+
 private slots:
     void reading_data()
     {
@@ -152,7 +156,7 @@ private slots:
         const QString basis = dir.path() + QLatin1Char('/');
         if (!before.isNull())
             writeRaw(basis + QStringLiteral("optionen.cfg"), before);
-        ProgramState &state = programState();
+        ProgramState &state = m_program.reset();
         state.env.BasisPfad = basis;
         state.options = OptionsRecord{7, 7};
         LoadOptionen();
@@ -192,8 +196,7 @@ private slots:
     void missingFolderIsIgnored()
     {
         QTemporaryDir dir;
-        programState().env.BasisPfad = dir.filePath(QStringLiteral("fehlt/"));
-        programState().options = OptionsRecord{};
+        m_program.reset().env.BasisPfad = dir.filePath(QStringLiteral("fehlt/"));
         SaveOptionen(); // no crash, nothing created
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("fehlt"))));
     }

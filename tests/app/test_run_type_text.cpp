@@ -1,7 +1,7 @@
+#include "support/ProgramFixture.h"
+
 #include "core/statistics/RunTypeText.h"
 
-#include "app/ProgramState.h"
-#include "app/ProgramSteps.h"
 #include "core/files/Language.h"
 #include "core/statistics/RunResult.h"
 #include "core/statistics/WordTables.h"
@@ -25,6 +25,7 @@ WordTables markedTables()
 
 class TestRunTypeText : public QObject {
     Q_OBJECT
+    ProgramFixture m_program;
 
 private slots:
     void text_data()
@@ -72,14 +73,12 @@ private slots:
         RunResult unknown;
         unknown.prtkey = QStringLiteral("T-2");
 
-        programState().env.Language = German;
-        SetWordTables();
+        m_program.reset(German);
         QCOMPARE(RunTypeText(run), QStringLiteral("Zahl/Anzahl - Version 3"));
         QCOMPARE(RunTypeText(unknown), QStringLiteral("Unbekannt"));
 
         installEnglishTranslators(*QCoreApplication::instance());
-        programState().env.Language = English;
-        SetWordTables();
+        m_program.reset(English);
         QCOMPARE(RunTypeText(run), QStringLiteral("Zahl/Anzahl - version 3"));
         QCOMPARE(RunTypeText(unknown), QStringLiteral("Unknown"));
     }

@@ -1,6 +1,7 @@
 """The include check stops exactly the includes that go against the layers.
 
-Each case is one file in a small tree of its own with one include line; the check must accept
+Each case is one file in a small tree of its own with one include line (beside a few pieces of
+tests/support/ that reach one layer each, directly or through another); the check must accept
 the allowed directions and name the file of every wrong one. The last case runs the check on
 the real tree, which must hold to the rules."""
 import os
@@ -40,7 +41,35 @@ CASES = [
     ("launcher/THaupt.cpp", "core/files/Windows1252.h", False),  # the launcher shares no code
     ("tools/tavok-stats/main.cpp", "core/files/UserStatisticsFile.h", True),
     ("fuzz/fuzz_statsfile.cpp", "gui/common/WindowMap.h", False),
+    ("tests/core/files/test_x.cpp", "core/files/Windows1252.h", True),
+    ("tests/core/files/test_x.cpp", "app/ProgramState.h", False),  # a test of plain logic
+    ("tests/core/files/test_x.cpp", "gui/common/WindowMap.h", False),
+    ("tests/core/files/test_x.cpp", "support/PlainPiece.h", True),
+    ("tests/core/files/test_x.cpp", "support/StatePiece.h", False),  # the state through a helper
+    ("tests/core/files/test_x.cpp", "support/ViaPiece.h", False),  # ... or through two
+    ("tests/core_alone.cpp", "app/ProgramState.h", False),
+    ("tests/app/test_x.cpp", "app/ProgramSteps.h", True),
+    ("tests/app/test_x.cpp", "support/StatePiece.h", True),
+    ("tests/app/test_x.cpp", "gui/main/THaupt.h", False),
+    ("tests/app/test_x.cpp", "support/WindowPiece.h", False),
+    ("tests/gui/main/test_x.cpp", "gui/main/THaupt.h", True),
+    ("tests/gui/main/test_x.cpp", "support/WindowPiece.h", True),
+    ("tests/tools/test_x.cpp", "app/ProgramState.h", False),
+    ("tests/elsewhere/test_x.cpp", "core/files/Windows1252.h", False),  # a folder without rules
 ]
+
+# Pieces of tests/support/ in every case's tree, each reaching the layers its name says.
+SUPPORT = {
+    "tests/support/PlainPiece.h": "core/files/Windows1252.h",
+    "tests/support/StatePiece.h": "app/ProgramState.h",
+    "tests/support/ViaPiece.h": "support/StatePiece.h",
+    "tests/support/WindowPiece.h": "gui/common/WindowMap.h",
+}
+
+
+def write_include(path, target):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(f'#include "{target}"\n\nint x;\n')
 
 
 def run_check(root):
@@ -51,9 +80,9 @@ def main():
     failures = []
     for source, target, allowed in CASES:
         with tempfile.TemporaryDirectory() as tmp:
-            path = pathlib.Path(tmp, source)
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(f'#include "{target}"\n\nint x;\n')
+            for piece, reached in SUPPORT.items():
+                write_include(pathlib.Path(tmp, piece), reached)
+            write_include(pathlib.Path(tmp, source), target)
             result = run_check(tmp)
             named = source in result.stderr
             if allowed and (result.returncode != 0 or named):

@@ -4,7 +4,6 @@
 #include "core/files/FileIdentity.h"
 #include "core/files/FileLock.h"
 #include "core/files/UnsavedRunStore.h"
-#include "app/ProgramState.h"
 #include "core/files/Language.h"
 
 #include <QDir>
@@ -138,7 +137,8 @@ class TestExerciseFlowController : public QObject {
     QTemporaryDir m_dir;
     WordTables m_words;
     UnsavedRunStore m_store; // a fresh recovery folder for every prepare()
-    SessionState &session() { return programState().session; }
+    SessionState m_session;
+    SessionState &session() { return m_session; }
 
     // A run that has just finished, kept as the flow keeps it (owned by the current user).
     void keep(const RunResult &run)

@@ -1,5 +1,7 @@
 // The help dialog and the statistics explanation: their files read on every opening, the
 // focus kept off the text, the keys that close them, F11 and the release date.
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/DialogDriver.h"
 
 #include "app/ProgramState.h"
@@ -15,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -41,9 +42,9 @@ Seen open(Which which, const std::function<void(RichTextDialog &)> &input = {})
     RichTextDialog &d = dialogOf(which);
     Seen s;
     s.result = runModal(d, [&] { return d.exec(); }, [&] {
-        s.text = d.RichEdit->toPlainText();
+        s.text = control<RichEditView>(&d, "RichEdit")->toPlainText();
         s.title = d.windowTitle();
-        s.button = d.okbutton->text();
+        s.button = control<PictureButton>(&d, "okbutton")->text();
         if (input)
             input(d);
         else
@@ -62,13 +63,14 @@ class TestRichTextDialogs : public QObject {
 private slots:
     void initTestCase()
     {
-        programState().env.ProgramFolder = m_dir.path() + u'/';
+        // A program folder of its own, whose DATA/ the tests fill.
+        m_program.reset().env.ProgramFolder = m_program.home() + QStringLiteral("Programm/");
         // The explanation finds DATA/ through the program folder start-up hands the windows.
         WindowContext context = windowContext();
         context.programFolder = programState().env.ProgramFolder;
         setWindowContext(context);
         programState().env.BasisPfad = QStringLiteral("/home/anna/Documents/Valdorn/Tavok/Daten/");
-        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("DATA"))));
+        QVERIFY(QDir().mkpath(dataFile(QString())));
     }
 
     void init()
@@ -81,19 +83,19 @@ private slots:
     void layout()
     {
         THilfeDialog &h = hilfeDialog();
-        QCOMPARE(h.ppp->geometry(), QRect(23, 47, 630, 460));
+        QCOMPARE(control<QWidget>(&h, "ppp")->geometry(), QRect(23, 47, 630, 460));
         QCOMPARE(h.size(), QSize(676, 531));
-        QCOMPARE(h.RichEdit->geometry(), QRect(21, 23, 588, 386));
-        QCOMPARE(h.helpbutton->geometry(), QRect(38, 31, 67, 41));
-        QCOMPARE(h.okbutton->geometry(), QRect(246, 417, 138, 34));
-        QCOMPARE(h.VersionLabel->geometry(), QRect(400, 423, 208, 23));
+        QCOMPARE(control<RichEditView>(&h, "RichEdit")->geometry(), QRect(21, 23, 588, 386));
+        QCOMPARE(control<QPushButton>(&h, "helpbutton")->geometry(), QRect(38, 31, 67, 41));
+        QCOMPARE(control<PictureButton>(&h, "okbutton")->geometry(), QRect(246, 417, 138, 34));
+        QCOMPARE(control<QLabel>(&h, "VersionLabel")->geometry(), QRect(400, 423, 208, 23));
         TStatInfoDialog &s = statInfoDialog();
-        QCOMPARE(s.ppp->size(), QSize(800, 600));
-        QCOMPARE(s.RichEdit->geometry(), QRect(22, 20, 756, 523));
-        QCOMPARE(s.helpbutton->geometry(), QRect(38, 31, 67, 41));
-        QCOMPARE(s.okbutton->geometry(), QRect(334, 557, 138, 34));
+        QCOMPARE(control<QWidget>(&s, "ppp")->size(), QSize(800, 600));
+        QCOMPARE(control<RichEditView>(&s, "RichEdit")->geometry(), QRect(22, 20, 756, 523));
+        QCOMPARE(control<QPushButton>(&s, "helpbutton")->geometry(), QRect(38, 31, 67, 41));
+        QCOMPARE(control<PictureButton>(&s, "okbutton")->geometry(), QRect(334, 557, 138, 34));
         // The button lies under the text.
-        QVERIFY(h.ppp->childAt(QPoint(50, 40)) != h.helpbutton);
+        QVERIFY(control<QWidget>(&h, "ppp")->childAt(QPoint(50, 40)) != control<QPushButton>(&h, "helpbutton"));
     }
 
     // Which file each language reads; a file that is not there leaves the view empty the first
@@ -128,9 +130,9 @@ private slots:
             write(f, "{\\rtf1 " + f.toLatin1() + "}");
         QString seenText, seenTitle, seenButton;
         const int result = runModal(fresh, [&] { return fresh.exec(); }, [&] {
-            seenText = fresh.RichEdit->toPlainText();
+            seenText = control<RichEditView>(&fresh, "RichEdit")->toPlainText();
             seenTitle = fresh.windowTitle();
-            seenButton = fresh.okbutton->text();
+            seenButton = control<PictureButton>(&fresh, "okbutton")->text();
             QTest::keyClick(fresh.windowHandle(), Qt::Key_Return);
         });
         QCOMPARE(result, 1);
@@ -211,7 +213,9 @@ private slots:
     void closeButton()
     {
         QFETCH(Which, which);
-        const Seen s = open(which, [](RichTextDialog &d) { QTest::mouseClick(d.okbutton, Qt::LeftButton); });
+        const Seen s = open(which, [](RichTextDialog &d) {
+            click(&d, "okbutton");
+        });
         QCOMPARE(s.result, 1);
     }
 
@@ -227,16 +231,17 @@ private slots:
         bool selected = true;
         int scrolled = 0;
         open(Which::Help, [&](RichTextDialog &d) {
-            QTest::mouseClick(d.RichEdit->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
-            QTest::mouseDClick(d.RichEdit->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+            RichEditView *edit = control<RichEditView>(&d, "RichEdit");
+            QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+            QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
             focusAfterClick = QApplication::focusWidget();
-            selected = d.RichEdit->textCursor().hasSelection();
-            QScrollBar *bar = d.RichEdit->verticalScrollBar();
+            selected = edit->textCursor().hasSelection();
+            QScrollBar *bar = edit->verticalScrollBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
             scrolled = bar->value();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
-        QCOMPARE(focusAfterClick, hilfeDialog().helpbutton);
+        QCOMPARE(focusAfterClick, control<QPushButton>(&hilfeDialog(), "helpbutton"));
         QVERIFY(!selected);
         QVERIFY(scrolled > 0);
     }
@@ -259,7 +264,7 @@ private slots:
     {
         QString shown;
         open(Which::Help, [&](RichTextDialog &) {
-            shown = hilfeDialog().VersionLabel->text();
+            shown = control<QLabel>(&hilfeDialog(), "VersionLabel")->text();
             QTest::keyClick(hilfeDialog().windowHandle(), Qt::Key_Escape);
         });
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^Release: (0[1-9]|[12]\d|3[01])\.(0[1-9]|1[0-2])\.20\d\d$)"))
@@ -270,7 +275,10 @@ private slots:
     }
 
 private:
-    QString dataFile(const QString &name) const { return m_dir.filePath(QStringLiteral("DATA/") + name); }
+    QString dataFile(const QString &name) const
+    {
+        return programState().env.ProgramFolder + QStringLiteral("DATA/") + name;
+    }
 
     void write(const QString &name, const QByteArray &bytes)
     {
@@ -279,7 +287,7 @@ private:
         f.write(bytes);
     }
 
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 };
 
 QTEST_MAIN(TestRichTextDialogs)

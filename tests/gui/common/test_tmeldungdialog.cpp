@@ -1,4 +1,5 @@
 // The program's message box: geometry per line count, buttons, results of keys and clicks.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
 
 #include "core/layout/FrameLayout.h"
@@ -25,8 +26,8 @@ void give(TMeldungDialog &box, Input input)
     case Input::UpperJ: QTest::keyClick(w, 'J', Qt::ShiftModifier); break;
     case Input::LowerN: QTest::keyClick(w, 'n'); break;
     case Input::UpperN: QTest::keyClick(w, 'N', Qt::ShiftModifier); break;
-    case Input::YesButton: QTest::mouseClick(box.jabutton, Qt::LeftButton); break;
-    case Input::NoButton: QTest::mouseClick(box.neinbutton, Qt::LeftButton); break;
+    case Input::YesButton: click(&box, "jabutton"); break;
+    case Input::NoButton: click(&box, "neinbutton"); break;
     case Input::CloseMark:
         QTest::mouseClick(&box, Qt::LeftButton, {}, FrameLayout::closeMarkRect(box.width()).center());
         break;
@@ -49,7 +50,7 @@ QImage grabText(const QString &text, bool centred, int lines)
 {
     TMeldungDialog &box = meldungDialog();
     box.prepare(text, QStringLiteral("Hinweis"), false, centred, lines);
-    return box.Textfeld->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return control<QLabel>(&box, "Textfeld")->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -87,12 +88,12 @@ private slots:
         box.prepare(QStringLiteral("Text"), QStringLiteral("Titel"), false, true, lines);
 
         QCOMPARE(box.size(), QSize(487, clientHeight));
-        QCOMPARE(box.ppp->geometry(), QRect(23, 47, 441, panelHeight));
-        QCOMPARE(box.Textfeld->geometry(), QRect(23, 19, 394, textHeight));
-        QCOMPARE(box.L3->geometry(), QRect(13, 19, 415, textHeight));
-        QCOMPARE(box.L2->geometry(), QRect(12, 18, 417, textHeight + 2));
-        QCOMPARE(box.L1->geometry(), QRect(11, 17, 419, textHeight + 4));
-        QCOMPARE(box.UPanel->geometry(), QRect(0, panelHeight - 43, 441, 43));
+        QCOMPARE(control<QWidget>(&box, "ppp")->geometry(), QRect(23, 47, 441, panelHeight));
+        QCOMPARE(control<QLabel>(&box, "Textfeld")->geometry(), QRect(23, 19, 394, textHeight));
+        QCOMPARE(control<QWidget>(&box, "L3")->geometry(), QRect(13, 19, 415, textHeight));
+        QCOMPARE(control<QWidget>(&box, "L2")->geometry(), QRect(12, 18, 417, textHeight + 2));
+        QCOMPARE(control<QWidget>(&box, "L1")->geometry(), QRect(11, 17, 419, textHeight + 4));
+        QCOMPARE(control<QWidget>(&box, "UPanel")->geometry(), QRect(0, panelHeight - 43, 441, 43));
         QCOMPARE(box.windowTitle(), QStringLiteral("Titel"));
 
         // Shown, the box sits in the middle of the working area.
@@ -151,12 +152,12 @@ private slots:
         QRect noGeometry, yesGeometry;
         box.prepare(QStringLiteral("Frage?"), QStringLiteral("Titel"), yesNo, true, 4);
         runModal(box, [&] { return box.exec(); }, [&] {
-            yesVisible = box.jabutton->isVisible();
-            yesEnabled = box.jabutton->isEnabled();
-            yesText = box.jabutton->text();
-            noText = box.neinbutton->text();
-            noGeometry = box.neinbutton->geometry();
-            yesGeometry = box.jabutton->geometry();
+            yesVisible = control<PictureButton>(&box, "jabutton")->isVisible();
+            yesEnabled = control<PictureButton>(&box, "jabutton")->isEnabled();
+            yesText = control<PictureButton>(&box, "jabutton")->text();
+            noText = control<PictureButton>(&box, "neinbutton")->text();
+            noGeometry = control<PictureButton>(&box, "neinbutton")->geometry();
+            yesGeometry = control<PictureButton>(&box, "jabutton")->geometry();
             box.done(2);
         });
         QCOMPARE(yesVisible, yesNo);
@@ -263,10 +264,10 @@ private slots:
         TMeldungDialog &box = meldungDialog();
         box.prepare(QStringLiteral("erste"), QStringLiteral("Eins"), true, true, 8);
         box.prepare(QStringLiteral("zweite"), QStringLiteral("Zwei"), false, false, 4);
-        QCOMPARE(box.Textfeld->text(), QStringLiteral("zweite"));
+        QCOMPARE(control<QLabel>(&box, "Textfeld")->text(), QStringLiteral("zweite"));
         QCOMPARE(box.windowTitle(), QStringLiteral("Zwei"));
         QCOMPARE(box.height(), 220);
-        QVERIFY(box.Textfeld->alignment() & Qt::AlignLeft);
+        QVERIFY(control<QLabel>(&box, "Textfeld")->alignment() & Qt::AlignLeft);
     }
 };
 

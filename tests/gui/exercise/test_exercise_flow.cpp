@@ -1,5 +1,7 @@
 // The exercise flow from a group button: the run screen with its type label, evaluation
 // of a finished run, and a dropped run that leaves everything as it was.
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "core/pictures/TDaten.h"
 #include "support/MainScreenDriver.h"
 #include "gui/exercise/TBeschreibungDialog.h"
@@ -26,19 +28,14 @@ namespace {
 
 void prepare(int version, int trials)
 {
-    ProgramState &state = programState();
-    state = ProgramState();
-    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-    SetWordTables();
+    programFixture().reset();
     QVERIFY(LoadGraphics());
     // The settings dialog and the instruction screen are answered with Start.
     DialogAnswers::reset();
     DialogAnswers::setNext(QStringLiteral("TParameterDialog"), 1, [version, trials](QDialog &dialog) {
-        auto &settings = static_cast<TParameterDialog &>(dialog);
-        const std::array<QRadioButton *, 4> versions{settings.VersionRadio1, settings.VersionRadio2,
-                                                     settings.VersionRadio3, settings.VersionRadio4};
-        versions[version - 1]->setChecked(true);
-        settings.Durchspin->setValue(trials);
+        const QByteArray versionRadio = "VersionRadio" + QByteArray::number(version);
+        control<QRadioButton>(&dialog, versionRadio.constData())->setChecked(true);
+        control<NumberEdit>(&dialog, "Durchspin")->setValue(trials);
     });
     DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 1);
 }
@@ -63,7 +60,7 @@ public:
         // The statistics dialog after a kept run is answered unseen; it keeps what it showed.
         DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [this](QDialog &dialog) {
             if (auto *figures = qobject_cast<TEinzelstatistikDialog *>(&dialog))
-                m_shownCorrect << figures->values[0][0]->text();
+                m_shownCorrect << textOf(figures, "ri0");
         });
         setRunScreenHook([onPicture = std::move(onPicture)](TDurchgangDialog &screen) {
             QObject::connect(&screen, &TDurchgangDialog::stimulusOnScreen, &screen,
@@ -124,7 +121,7 @@ void TestExerciseFlow::typeLabelAndDroppedRun()
     QString shownLabel;
     ScreenDriver driver([&shownLabel](TDurchgangDialog &screen) {
         if (shownLabel.isEmpty()) {
-            shownLabel = screen.SpielartLabel->text();
+            shownLabel = textOf(&screen, "SpielartLabel");
             QTest::keyClick(&screen, Qt::Key_Escape);
         }
     });

@@ -1,7 +1,9 @@
 // The instruction screen: the texts of every type in both languages with their line
 // structure, font sizes by screen width, the start hint, keys and the mouse pointer.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
 #include "support/MainScreenDriver.h"
+#include "support/ProgramFixture.h"
 
 #include "core/pictures/TDaten.h"
 #include "app/ProgramSteps.h"
@@ -26,10 +28,12 @@ QString lines(const QStringList &parts)
 
 class TestInstructionScreen : public QObject {
     Q_OBJECT
+    ProgramFixture m_program;
+
 private slots:
     void initTestCase()
     {
-        programState().env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+        m_program.reset();
         QVERIFY(LoadGraphics());
     }
 
@@ -105,7 +109,7 @@ private slots:
         TBeschreibungDialog screen(group, version, joystickChosen(), nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
-            shown = screen.label1->text();
+            shown = textOf(&screen, "label1");
             screen.done(2);
         });
         QCOMPARE(shown.split(QChar(10)), text.split(QChar(13)));
@@ -151,12 +155,14 @@ private slots:
         TBeschreibungDialog screen(1, 1, joystickChosen(), nullptr);
         QCOMPARE(screen.geometry(), QRect(env.WorkingLeft, env.WorkingTop, env.ScreenWidth, env.ScreenHeight));
         const BitmapList &scheme = daten().SchemeBMPliste;
-        QCOMPARE(screen.backpanel->geometry(),
+        QCOMPARE(control<QWidget>(&screen, "backpanel")->geometry(),
                  computeInstructionScreenLayout(env.ScreenWidth, screen.size(), scheme.width(28), scheme.width(25),
                                                 scheme.height(31), scheme.height(30))
                      .backpanel);
-        QCOMPARE(screen.label1->font().pixelSize(), pointsToPixels(instructionFontSize(env.ScreenWidth)));
-        QCOMPARE(screen.label2->font().pixelSize(), pointsToPixels(startHintFontSize(env.ScreenWidth)));
+        QCOMPARE(control<QLabel>(&screen, "label1")->font().pixelSize(),
+                 pointsToPixels(instructionFontSize(env.ScreenWidth)));
+        QCOMPARE(control<QLabel>(&screen, "label2")->font().pixelSize(),
+                 pointsToPixels(startHintFontSize(env.ScreenWidth)));
     }
 
     void startHint_data()
@@ -190,7 +196,7 @@ private slots:
         TBeschreibungDialog screen(2, 3, joystickChosen(), nullptr);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
-            shown = screen.label2->text();
+            shown = textOf(&screen, "label2");
             screen.done(2);
         });
         programState().env.JoystickPresent = false;
@@ -242,7 +248,7 @@ private slots:
         LanguageScope scope(English);
         QString shown;
         runModal(screen, [&] { return screen.exec(); }, [&] {
-            shown = screen.label1->text();
+            shown = textOf(&screen, "label1");
             screen.done(2);
         });
         QVERIFY(shown.startsWith(QStringLiteral("A digit will appear")));

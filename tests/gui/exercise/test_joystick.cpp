@@ -1,7 +1,9 @@
 // Joystick input: the dead zone and the order of directions, the conditions of both events,
 // and a real run through SDL's virtual joystick: button 1 on the instruction screen starts
 // it, the stick answers, a held stick keeps the next picture back.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
+#include "support/ProgramFixture.h"
 
 #include "core/pictures/TDaten.h"
 #include "app/ProgramSteps.h"
@@ -74,14 +76,14 @@ private:
     void reportYThenX(Sint16 y, Sint16 x);
     void prepareRun(int trials);
 
+    ProgramFixture m_program;
+
     SDL_Joystick *m_virtual = nullptr;
 };
 
 void TestJoystick::initTestCase()
 {
-    ProgramState &state = programState();
-    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-    SetWordTables();
+    ProgramState &state = m_program.reset();
     QVERIFY(LoadGraphics());
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -253,10 +255,10 @@ void TestJoystick::prepareRun(int trials)
     // Start in the settings dialog, with these choices made.
     DialogAnswers::setNext(QStringLiteral("TParameterDialog"), 1, [trials](QDialog &dialog) {
         auto &settings = static_cast<TParameterDialog &>(dialog);
-        settings.VersionRadio1->setChecked(true);
-        settings.PosRadio1->setChecked(true);
-        settings.Durchspin->setValue(trials);
-        settings.ZeitSpin->setValue(3000);
+        control<QRadioButton>(&settings, "VersionRadio1")->setChecked(true);
+        control<QRadioButton>(&settings, "PosRadio1")->setChecked(true);
+        control<NumberEdit>(&settings, "Durchspin")->setValue(trials);
+        control<NumberEdit>(&settings, "ZeitSpin")->setValue(3000);
     });
     // The figures shown after the run are closed unseen.
     DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
@@ -275,7 +277,7 @@ void TestJoystick::runStartedAndAnsweredWithTheStick()
     ModalDriver driver([&](QWidget *modal) {
         if (auto *instructions = qobject_cast<TBeschreibungDialog *>(modal)) {
             if (hint.isEmpty() && instructions->isActiveWindow()) {
-                hint = instructions->label2->text();
+                hint = textOf(instructions, "label2");
                 SDL_JoystickSetVirtualButton(m_virtual, 0, 1);
                 QTimer::singleShot(60, [this] { SDL_JoystickSetVirtualButton(m_virtual, 0, 0); });
             }

@@ -9,6 +9,8 @@
 #include "core/statistics/WordTables.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/WindowContext.h"
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/TestRandom.h"
 
 #include <QAbstractEventDispatcher>
@@ -26,13 +28,10 @@ namespace {
 
 void loadClass(QSize screen)
 {
-    ProgramState &state = programState();
-    state = ProgramState();
-    state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
+    ProgramState &state = programFixture().reset();
     state.env.ScreenWidth = screen.width();
     state.env.ScreenHeight = screen.height();
     setWindowContext(windowContextOf(state.env));
-    SetWordTables();
     QVERIFY(LoadGraphics());
 }
 
@@ -159,8 +158,8 @@ void TestRunScreen::controlsPerClass()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const char *name : {"Mitte", "Oben", "XLinks", "oklabel1", "OKlabel3"})
         QVERIFY2(!find(name)->isVisible(), name);
-    QCOMPARE(dialog.Countlabel->text(), QStringLiteral("20"));
-    QCOMPARE(dialog.Zeitlabel->text(), QString());
+    QCOMPARE(textOf(&dialog, "Countlabel"), QStringLiteral("20"));
+    QCOMPARE(textOf(&dialog, "Zeitlabel"), QString());
     dialog.done(2);
 }
 
@@ -212,13 +211,14 @@ void TestRunScreen::stopwatchStartsAfterThePaint()
 {
     loadClass({800, 600});
     TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
-    PaintCounter mitte(dialog.Mitte);
+    PaintCounter mitte(control<QLabel>(&dialog, "Mitte"));
     QList<int> paintsAtNotice;
     QList<bool> openAtNotice;
     connect(&dialog, &TDurchgangDialog::stimulusOnScreen, this, [&](int picture) {
         paintsAtNotice << mitte.paints;
         openAtNotice << dialog.controller().answerOpen();
-        QCOMPARE(dialog.Mitte->pixmap().cacheKey(), daten().HauptBMListe.pixmap(picture).cacheKey());
+        QCOMPARE(control<QLabel>(&dialog, "Mitte")->pixmap().cacheKey(),
+                 daten().HauptBMListe.pixmap(picture).cacheKey());
     });
     dialog.show();
     QTRY_COMPARE_WITH_TIMEOUT(paintsAtNotice.size(), 1, 3000);
@@ -330,8 +330,10 @@ void TestRunScreen::placedLikeTheMainScreen()
     QCOMPARE(dialog.geometry(), coversScreen ? screenArea : QRect(workingTopLeft, working));
     QCOMPARE(bool(dialog.windowState() & Qt::WindowFullScreen), coversScreen);
     const QPoint areaInWindow = coversScreen ? workingTopLeft : QPoint(0, 0);
-    QCOMPARE(dialog.backpanel->mapTo(&dialog, QPoint(0, 0)), areaInWindow + layout.backpanel.topLeft());
-    QCOMPARE(dialog.Countlabel->mapTo(&dialog, QPoint(0, 0)), areaInWindow + layout.countLabel.topLeft());
+    QCOMPARE(control<QWidget>(&dialog, "backpanel")->mapTo(&dialog, QPoint(0, 0)),
+             areaInWindow + layout.backpanel.topLeft());
+    QCOMPARE(control<QLabel>(&dialog, "Countlabel")->mapTo(&dialog, QPoint(0, 0)),
+             areaInWindow + layout.countLabel.topLeft());
 }
 
 // An arrow already held when the screen opens reaches it only as repeats: they keep the first

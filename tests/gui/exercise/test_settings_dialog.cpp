@@ -1,5 +1,6 @@
 // The settings dialog before a run: the corrections of Start and of every closing, the
 // notice, the captions in both languages, the keys, and what the exercise flow takes from it.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
 
 #include "support/MainScreenDriver.h"
@@ -20,6 +21,20 @@
 
 namespace {
 
+// The dialog's controls, by their names.
+NumberEdit *timeEdit(const QWidget &d)
+{
+    return control<NumberEdit>(&d, "ZeitSpin");
+}
+NumberEdit *countEdit(const QWidget &d)
+{
+    return control<NumberEdit>(&d, "Durchspin");
+}
+QRadioButton *radio(const QWidget &d, const char *name)
+{
+    return control<QRadioButton>(&d, name);
+}
+
 // Types `text` into `edit` over whatever it holds, with real key presses.
 void typeInto(NumberEdit *edit, const QString &text)
 {
@@ -31,11 +46,11 @@ void typeInto(NumberEdit *edit, const QString &text)
 
 void resetDialog(TParameterDialog &d)
 {
-    d.ZeitSpin->setValue(3000);
-    d.Durchspin->setValue(20);
-    d.VersionRadio1->setChecked(true);
-    d.PosRadio1->setChecked(true);
-    d.AntRadio1->setChecked(true);
+    timeEdit(d)->setValue(3000);
+    countEdit(d)->setValue(20);
+    radio(d, "VersionRadio1")->setChecked(true);
+    radio(d, "PosRadio1")->setChecked(true);
+    radio(d, "AntRadio1")->setChecked(true);
 }
 
 } // namespace
@@ -129,12 +144,12 @@ private slots:
         QString shownAfterFirst;
         int spinAfterFirst = 0;
         const int result = runModal(d, [&] { return d.exec(); }, [&] {
-            typeInto(d.ZeitSpin, time);
-            typeInto(d.Durchspin, count);
+            typeInto(timeEdit(d), time);
+            typeInto(countEdit(d), count);
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
             openAfterFirst = d.isVisible();
-            shownAfterFirst = d.Durchspin->text();
-            spinAfterFirst = d.DurchSpinButton->value();
+            shownAfterFirst = countEdit(d)->text();
+            spinAfterFirst = control<SpinButton>(&d, "DurchSpinButton")->value();
             if (d.isVisible())
                 QTest::keyClick(d.windowHandle(), Qt::Key_Return);
         });
@@ -148,8 +163,8 @@ private slots:
         for (const QString &text : asked)
             QCOMPARE(text, QStringLiteral(
                                "Die Anzahl der Durchgänge wurde auf einen durch 4 teilbaren Wert korrigiert."));
-        QCOMPARE(d.ZeitSpin->text(), QString::number(finalTime));
-        QCOMPARE(d.Durchspin->text(), QString::number(finalCount));
+        QCOMPARE(timeEdit(d)->text(), QString::number(finalTime));
+        QCOMPARE(countEdit(d)->text(), QString::number(finalCount));
         QCOMPARE(d.chosenSettings(1).timeLimitMs, finalTime);
         QCOMPARE(d.chosenSettings(1).trialCount, finalCount);
     }
@@ -176,7 +191,7 @@ private slots:
         QFETCH(QString, caption);
         LanguageScope scope(language);
         TParameterDialog &d = parameterDialog();
-        d.Durchspin->setValue(21);
+        countEdit(d)->setValue(21);
         QString shownText, shownCaption;
         bool stillOpen = false;
         runModal(d, [&] { return d.exec(); }, [&] {
@@ -190,7 +205,7 @@ private slots:
                     QTest::keyClick(box->windowHandle(), Qt::Key_Return);
                 }
             });
-            QTest::mouseClick(d.okbutton, Qt::LeftButton);
+            click(&d, "okbutton");
             stillOpen = d.isVisible();
             d.done(2);
         });
@@ -229,13 +244,13 @@ private slots:
         LanguageScope scope(language);
         QStringList shown;
         runModal(d, [&] { return d.exec(); }, [&] {
-            shown << d.windowTitle() << d.okbutton->text() << d.cancelbutton->text();
-            for (QLabel *l : {d.NL1, d.NL2, d.NL3, d.NL4, d.NL5})
-                shown << l->text();
-            for (QRadioButton *r : {d.VersionRadio1, d.VersionRadio2, d.VersionRadio3, d.VersionRadio4, d.PosRadio1,
-                                    d.PosRadio2, d.AntRadio1, d.AntRadio2})
-                shown << r->text();
-            shown << d.msLabel->text();
+            shown << d.windowTitle() << textOf(&d, "okbutton") << textOf(&d, "cancelbutton");
+            for (const char *label : {"NL1", "NL2", "NL3", "NL4", "NL5"})
+                shown << control<QLabel>(&d, label)->text();
+            for (const char *button : {"VersionRadio1", "VersionRadio2", "VersionRadio3", "VersionRadio4", "PosRadio1",
+                                       "PosRadio2", "AntRadio1", "AntRadio2"})
+                shown << radio(d, button)->text();
+            shown << textOf(&d, "msLabel");
             d.done(2);
         });
         QCOMPARE(shown, texts);
@@ -262,18 +277,18 @@ private slots:
         TParameterDialog &d = parameterDialog();
         // The focus left on an edit last time does not stay there.
         runModal(d, [&] { return d.exec(); }, [&] {
-            d.Durchspin->setFocus();
+            countEdit(d)->setFocus();
             d.done(2);
         });
         QWidget *focused = nullptr;
         const int got = runModal(d, [&] { return d.exec(); }, [&] {
             focused = d.focusWidget();
             if (focusOnEdit)
-                d.ZeitSpin->setFocus();
+                timeEdit(d)->setFocus();
             QTest::keyClick(d.windowHandle(), Qt::Key(key));
         });
-        QCOMPARE(focused, static_cast<QWidget *>(d.HBut1));
-        QVERIFY(d.HBut1->x() < 0);
+        QCOMPARE(focused, static_cast<QWidget *>(control<QPushButton>(&d, "HBut1")));
+        QVERIFY(control<QPushButton>(&d, "HBut1")->x() < 0);
         QCOMPARE(got, result);
     }
 
@@ -286,15 +301,15 @@ private slots:
             geometry = d.geometry();
             d.done(2);
         });
-        QCOMPARE(d.ppp->size(), QSize(408, 353));
-        QCOMPARE(d.okbutton->geometry(), QRect(64, 311, 138, 34));
-        QCOMPARE(d.cancelbutton->geometry(), QRect(207, 311, 138, 34));
+        QCOMPARE(control<QWidget>(&d, "ppp")->size(), QSize(408, 353));
+        QCOMPARE(control<PictureButton>(&d, "okbutton")->geometry(), QRect(64, 311, 138, 34));
+        QCOMPARE(control<PictureButton>(&d, "cancelbutton")->geometry(), QRect(207, 311, 138, 34));
         const ProgramEnvironment &env = programState().env;
         QCOMPARE(geometry.left(), env.WorkingLeft + (env.ScreenWidth - geometry.width()) / 2);
         QCOMPARE(geometry.top(), env.WorkingTop + (env.ScreenHeight - geometry.height()) / 2);
-        QCOMPARE(d.ZeitSpin->maxLength(), 4);
-        QCOMPARE(d.Durchspin->maxLength(), 3);
-        QCOMPARE(d.ZeitSpin->alignment(), Qt::AlignCenter);
+        QCOMPARE(timeEdit(d)->maxLength(), 4);
+        QCOMPARE(countEdit(d)->maxLength(), 3);
+        QCOMPARE(timeEdit(d)->alignment(), Qt::AlignCenter);
     }
 
     // The spin buttons step from the edit's value, write every change into it and stop at
@@ -302,23 +317,23 @@ private slots:
     void spinButtons()
     {
         TParameterDialog &d = parameterDialog();
-        d.ZeitSpin->setValue(1234);
-        d.Durchspin->setValue(8);
+        timeEdit(d)->setValue(1234);
+        countEdit(d)->setValue(8);
         QStringList seen;
         runModal(d, [&] { return d.exec(); }, [&] {
-            QTest::mouseClick(d.ZeitSpinbutton->upButton(), Qt::LeftButton);
-            QTest::mouseClick(d.DurchSpinButton->downButton(), Qt::LeftButton);
-            seen << d.ZeitSpin->text() << d.Durchspin->text();
-            QTest::mouseClick(d.DurchSpinButton->downButton(), Qt::LeftButton);
-            seen << d.Durchspin->text();
-            typeInto(d.ZeitSpin, QStringLiteral("4990"));
+            QTest::mouseClick(control<SpinButton>(&d, "ZeitSpinbutton")->upButton(), Qt::LeftButton);
+            QTest::mouseClick(control<SpinButton>(&d, "DurchSpinButton")->downButton(), Qt::LeftButton);
+            seen << timeEdit(d)->text() << countEdit(d)->text();
+            QTest::mouseClick(control<SpinButton>(&d, "DurchSpinButton")->downButton(), Qt::LeftButton);
+            seen << countEdit(d)->text();
+            typeInto(timeEdit(d), QStringLiteral("4990"));
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(seen, (QStringList{"1334", "4", "4"}));
         // Opened again, the spin button starts from what was typed and stops at 5000.
         runModal(d, [&] { return d.exec(); }, [&] {
-            QTest::mouseClick(d.ZeitSpinbutton->upButton(), Qt::LeftButton);
-            seen << d.ZeitSpin->text();
+            QTest::mouseClick(control<SpinButton>(&d, "ZeitSpinbutton")->upButton(), Qt::LeftButton);
+            seen << timeEdit(d)->text();
             d.done(2);
         });
         QCOMPARE(seen.last(), QStringLiteral("5000"));
@@ -331,12 +346,12 @@ private slots:
         TParameterDialog &d = parameterDialog();
         DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
         runModal(d, [&] { runExerciseFromMainScreen(1); return 0; }, [&] {
-            QTest::mouseClick(d.VersionRadio3, Qt::LeftButton, {}, QPoint(8, 10));
-            QTest::mouseClick(d.PosRadio2, Qt::LeftButton, {}, QPoint(8, 10));
-            QTest::mouseClick(d.AntRadio2, Qt::LeftButton, {}, QPoint(8, 10));
-            typeInto(d.ZeitSpin, QStringLiteral("1500"));
-            typeInto(d.Durchspin, QStringLiteral("12"));
-            QTest::mouseClick(d.okbutton, Qt::LeftButton);
+            QTest::mouseClick(radio(d, "VersionRadio3"), Qt::LeftButton, {}, QPoint(8, 10));
+            QTest::mouseClick(radio(d, "PosRadio2"), Qt::LeftButton, {}, QPoint(8, 10));
+            QTest::mouseClick(radio(d, "AntRadio2"), Qt::LeftButton, {}, QPoint(8, 10));
+            typeInto(timeEdit(d), QStringLiteral("1500"));
+            typeInto(countEdit(d), QStringLiteral("12"));
+            click(&d, "okbutton");
         });
         const RunSettings expected{1, 3, 1500, 12, AcousticFeedback, RandomPositions};
         RunSettings s = programState().session.runSettings;
@@ -347,9 +362,9 @@ private slots:
         DialogAnswers::setNext(QStringLiteral("TBeschreibungDialog"), 2);
         bool version3 = false, random = false, acoustic = false;
         runModal(d, [&] { runExerciseFromMainScreen(2); return 0; }, [&] {
-            version3 = d.VersionRadio3->isChecked();
-            random = d.PosRadio2->isChecked();
-            acoustic = d.AntRadio2->isChecked();
+            version3 = radio(d, "VersionRadio3")->isChecked();
+            random = radio(d, "PosRadio2")->isChecked();
+            acoustic = radio(d, "AntRadio2")->isChecked();
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
         });
         QVERIFY(version3 && random && acoustic);
@@ -367,19 +382,19 @@ private slots:
         before.trialCount = 40;
         programState().session.runSettings = before;
         runModal(d, [&] { runExerciseFromMainScreen(2); return 0; }, [&] {
-            QTest::mouseClick(d.VersionRadio4, Qt::LeftButton, {}, QPoint(8, 10));
-            typeInto(d.ZeitSpin, QStringLiteral("300"));
-            typeInto(d.Durchspin, QStringLiteral("999"));
-            QTest::mouseClick(d.cancelbutton, Qt::LeftButton);
+            QTest::mouseClick(radio(d, "VersionRadio4"), Qt::LeftButton, {}, QPoint(8, 10));
+            typeInto(timeEdit(d), QStringLiteral("300"));
+            typeInto(countEdit(d), QStringLiteral("999"));
+            click(&d, "cancelbutton");
         });
         const RunSettings &after = programState().session.runSettings;
         QCOMPARE(after.group, before.group);
         QCOMPARE(after.version, 2);
         QCOMPARE(after.trialCount, 40);
         QCOMPARE(after.timeLimitMs, before.timeLimitMs);
-        QVERIFY(d.VersionRadio4->isChecked());
-        QCOMPARE(d.ZeitSpin->text(), QStringLiteral("500"));
-        QCOMPARE(d.Durchspin->text(), QStringLiteral("200"));
+        QVERIFY(radio(d, "VersionRadio4")->isChecked());
+        QCOMPARE(timeEdit(d)->text(), QStringLiteral("500"));
+        QCOMPARE(countEdit(d)->text(), QStringLiteral("200"));
     }
 };
 

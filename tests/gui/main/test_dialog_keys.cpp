@@ -2,6 +2,7 @@
 // before Abbrechen) and the ring shows where; Enter presses a button the keyboard went to; the
 // scroll keys read on in the help and explanation texts.
 #include "support/DialogDriver.h"
+#include "support/ProgramFixture.h"
 #include "support/test_statsfile_helpers.h"
 
 #include "app/ProgramState.h"
@@ -75,9 +76,9 @@ void pressTab(QWidget *dialog, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 class TestDialogKeys : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 
-    QString basisPfad() const { return m_dir.path() + QStringLiteral("/Daten/"); }
+    QString basisPfad() const { return m_program.dataFolder(); }
 
     // The dialog of that name, ready to be shown as its opening step leaves it.
     QWidget *open(const QString &name)
@@ -142,16 +143,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        ProgramState &state = programState();
-        state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-        state.env.BasisPfad = basisPfad();
+        ProgramState &state = m_program.reset();
         state.env.ScreenWidth = 1024;
         state.env.ScreenHeight = 768;
         setWindowContext(windowContextOf(state.env));
-        SetWordTables();
         QVERIFY(LoadGraphics());
-        QVERIFY(QDir().mkpath(basisPfad()));
         const QList<Trial> trials = {{1, 1, 623, 3}, {3, 4, 912, 4}, {2, 0, 3000, 1}, {4, 4, 751, 2}};
         writeBytes(basisPfad() + QStringLiteral("Anna.dat"),
                    blockText(QStringLiteral("14.12.2026"), "T-131", "Farbe/Wort", trials)

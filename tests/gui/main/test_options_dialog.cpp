@@ -1,4 +1,5 @@
 // The options dialog and the steps of the main screen's Einstellungenbutton.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
 
 #include "support/MainScreenDriver.h"
@@ -13,14 +14,20 @@
 
 namespace {
 
+// The dialog's check box for the joystick.
+QCheckBox *joystickBox(const QWidget &dialog)
+{
+    return control<QCheckBox>(&dialog, "Joycheck");
+}
+
 enum class Ending { ConfirmButton, Enter, CancelButton, Escape, CloseMark };
 
 void end(TOptionenDialog &d, Ending how)
 {
     switch (how) {
-    case Ending::ConfirmButton: QTest::mouseClick(d.cancelbutton, Qt::LeftButton); break;
+    case Ending::ConfirmButton: click(&d, "cancelbutton"); break;
     case Ending::Enter: QTest::keyClick(d.windowHandle(), Qt::Key_Return); break;
-    case Ending::CancelButton: QTest::mouseClick(d.okbutton, Qt::LeftButton); break;
+    case Ending::CancelButton: click(&d, "okbutton"); break;
     case Ending::Escape: QTest::keyClick(d.windowHandle(), Qt::Key_Escape); break;
     case Ending::CloseMark:
         QTest::mouseClick(&d, Qt::LeftButton, {}, FrameLayout::closeMarkRect(d.width()).center());
@@ -39,11 +46,11 @@ private slots:
     {
         TOptionenDialog &d = optionenDialog();
         QCOMPARE(d.size(), QSize(438, 231));
-        QCOMPARE(d.ppp->geometry(), QRect(23, 47, 392, 160));
-        QCOMPARE(d.Label1->geometry(), QRect(22, 23, 348, 75));
-        QCOMPARE(d.Joycheck->geometry(), QRect(106, 58, 192, 17));
-        QCOMPARE(d.cancelbutton->geometry(), QRect(57, 113, 138, 34));
-        QCOMPARE(d.okbutton->geometry(), QRect(197, 113, 138, 34));
+        QCOMPARE(control<QWidget>(&d, "ppp")->geometry(), QRect(23, 47, 392, 160));
+        QCOMPARE(control<QLabel>(&d, "Label1")->geometry(), QRect(22, 23, 348, 75));
+        QCOMPARE(joystickBox(d)->geometry(), QRect(106, 58, 192, 17));
+        QCOMPARE(control<PictureButton>(&d, "cancelbutton")->geometry(), QRect(57, 113, 138, 34));
+        QCOMPARE(control<PictureButton>(&d, "okbutton")->geometry(), QRect(197, 113, 138, 34));
         QCOMPARE(d.findChild<QCheckBox *>(QStringLiteral("Joycheck")), d.Joycheck);
     }
 
@@ -71,9 +78,9 @@ private slots:
         DialogAnswers::reset();
         DialogAnswers::setNext(d.objectName(), 2, [&](QDialog &) {
             seenCaption = d.windowTitle();
-            seenCheck = d.Joycheck->text();
-            seenConfirm = d.cancelbutton->text();
-            seenCancel = d.okbutton->text();
+            seenCheck = joystickBox(d)->text();
+            seenConfirm = control<PictureButton>(&d, "cancelbutton")->text();
+            seenCancel = control<PictureButton>(&d, "okbutton")->text();
         });
         QCOMPARE(d.exec(), 2);
         DialogAnswers::reset();
@@ -106,9 +113,9 @@ private slots:
             end(d, Ending::Escape);
         });
         QCOMPARE(got, 2);
-        QVERIFY(!d.Joycheck->isEnabled());
-        const QColor box = d.Label1->palette().color(QPalette::Window);
-        const QRect check(d.Joycheck->mapTo(&d, QPoint()), d.Joycheck->size());
+        QVERIFY(!joystickBox(d)->isEnabled());
+        const QColor box = control<QLabel>(&d, "Label1")->palette().color(QPalette::Window);
+        const QRect check(joystickBox(d)->mapTo(&d, QPoint()), joystickBox(d)->size());
         // Right of the text, over the check box's whole height.
         QList<QPoint> background;
         for (int x = check.right() - 20; x <= check.right(); ++x) {
@@ -163,14 +170,14 @@ private slots:
         state.options = OptionsRecord{stored, 30};
         state.env.JoystickPresent = joystickPresent;
         TOptionenDialog &d = optionenDialog();
-        d.Joycheck->setEnabled(true); // the dialog is shared between the rows
+        joystickBox(d)->setEnabled(true); // the dialog is shared between the rows
 
         bool ticked = !shownTicked, enabled = !joystickPresent;
         const int got = runModal(d, [&] { return runOptionsFromMainScreen(); }, [&] {
-            ticked = d.Joycheck->isChecked();
-            enabled = d.Joycheck->isEnabled();
+            ticked = joystickBox(d)->isChecked();
+            enabled = joystickBox(d)->isEnabled();
             if (toggle)
-                QTest::mouseClick(d.Joycheck, Qt::LeftButton, {}, QPoint(8, 8));
+                QTest::mouseClick(joystickBox(d), Qt::LeftButton, {}, QPoint(8, 8));
             end(d, ending);
         });
         QCOMPARE(ticked, shownTicked);
@@ -208,17 +215,17 @@ private slots:
         ProgramState &state = programState();
         state.options = OptionsRecord{stored, 30};
         state.env.JoystickPresent = joystickPresent;
-        optionenDialog().Joycheck->setEnabled(true); // the dialog is shared between the rows
+        joystickBox(optionenDialog())->setEnabled(true); // the dialog is shared between the rows
 
         DialogAnswers::reset();
         bool ticked = !shownTicked;
         QString caption;
         DialogAnswers::setNext(QStringLiteral("TOptionenDialog"), answer, [&](QDialog &dialog) {
             auto &d = static_cast<TOptionenDialog &>(dialog);
-            ticked = d.Joycheck->isChecked();
+            ticked = joystickBox(d)->isChecked();
             caption = d.windowTitle();
-            if (toggle && d.Joycheck->isEnabled())
-                d.Joycheck->toggle();
+            if (toggle && joystickBox(d)->isEnabled())
+                joystickBox(d)->toggle();
         });
         QCOMPARE(runOptionsFromMainScreen(), answer);
         QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("TOptionenDialog")});
@@ -236,9 +243,9 @@ private slots:
         programState().options = OptionsRecord{1, 30};
         programState().env.JoystickPresent = true;
         TOptionenDialog &d = optionenDialog();
-        d.Joycheck->setEnabled(true);
+        joystickBox(d)->setEnabled(true);
         const int got = runModal(d, [&] { return runOptionsFromMainScreen(); }, [&] {
-            d.Joycheck->setFocus();
+            joystickBox(d)->setFocus();
             QTest::keyClick(d.windowHandle(), Qt::Key_Space);
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
         });

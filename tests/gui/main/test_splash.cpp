@@ -1,4 +1,5 @@
 // The splash window: sized to its picture, or blue at its design size without one.
+#include "support/Controls.h"
 #include "gui/main/TIntroForm.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ private slots:
         TIntroForm splash;
         QCOMPARE(splash.loadPicture(dir.path() + u'/'), shown);
         QCOMPARE(splash.size(), size);
-        QCOMPARE(!splash.Bild->pixmap().isNull(), shown);
+        QCOMPARE(!control<QLabel>(&splash, "Bild")->pixmap().isNull(), shown);
         // Blue where no picture lies.
         QCOMPARE(splash.palette().color(QPalette::Window), QColor(0, 0, 255));
     }

@@ -4,7 +4,9 @@
 // check box, radio button, edit, combo box item, column header, list cell and frame title fits
 // its box in the face it is drawn in. The program's design names its faces as "Arial", "Tahoma"
 // and "MS Sans Serif"; they are drawn in the faces start-up puts in their place.
+#include "support/Controls.h"
 #include "support/DialogDriver.h"
+#include "support/ProgramFixture.h"
 #include "support/TextFit.h"
 #include "support/test_statsfile_helpers.h"
 
@@ -46,7 +48,6 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <QXmlStreamReader>
@@ -219,9 +220,9 @@ struct Shown {
 class TestTextFit : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 
-    QString basisPfad() const { return m_dir.path() + QStringLiteral("/Valdorn/Tavok/Daten/"); }
+    QString basisPfad() const { return m_program.dataFolder(); }
 
     // Prepares the program's state for `language` and the screen class of `width`.
     void prepare(int language, int width)
@@ -302,13 +303,13 @@ private:
         if (name == QLatin1String("TFilterDialog")) {
             // Each exercise group in turn: the version list holds that group's names.
             auto &chart = static_cast<TFilterDialog &>(*window);
-            chart.TypCombo->setCurrentIndex(1 + variant % 2);
+            control<QComboBox>(&chart, "TypCombo")->setCurrentIndex(1 + variant % 2);
             chart.TypComboChange();
             chart.AnzeigenButtonClick();
         } else if (name == QLatin1String("TBenutzerDialog")) {
             auto &users = static_cast<TBenutzerDialog &>(*window);
-            QTRY_COMPARE(users.BenutzerListbox->count(), 2);
-            users.ShellTree->expandAll();
+            QTRY_COMPARE(control<QListWidget>(&users, "BenutzerListbox")->count(), 2);
+            control<FolderTree>(&users, "ShellTree")->expandAll();
         } else if (name == QLatin1String("TTextEingabeDialog")) {
             window->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->setText(LongUserName);
         }
@@ -317,11 +318,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         DesignFaces::install();
-        ProgramState &state = programState();
-        state.env.ProgramFolder = qEnvironmentVariable("TAVOK_BIN_DIR") + QLatin1Char('/');
-        state.env.BasisPfad = basisPfad();
+        ProgramState &state = m_program.reset();
         QVERIFY(QDir().mkpath(basisPfad() + FolderName));
         writeBytes(basisPfad() + FolderName + QStringLiteral("/") + LongUserName + QStringLiteral(".dat"), userFile());
         writeBytes(basisPfad() + FolderName + QStringLiteral("/Ben.dat"), QByteArray());

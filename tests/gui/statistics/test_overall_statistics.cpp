@@ -1,5 +1,7 @@
 // The overall statistics: the main screen's Gesamtstatistikbutton, the list dialog with all and
 // today's runs, "Details", the print and the list model.
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/test_statsfile_helpers.h"
 #include "support/DialogDriver.h"
 #include "support/PdfText.h"
@@ -29,7 +31,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -47,6 +48,15 @@ const QList<Trial> FourTrials = {{1, 1, 623, 3}, {3, 4, 912, 4}, {2, 0, 3000, 1}
 QString today()
 {
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The lines the dialog's list shows, reached through the list by its name.
+SummaryLineModel &linesOf(const QWidget &dialog)
+{
+    auto *lines = qobject_cast<SummaryLineModel *>(control<QTreeView>(&dialog, "StatistikListBox")->model());
+    if (!lines)
+        qFatal("the list StatistikListBox shows no SummaryLineModel");
+    return *lines;
 }
 
 QStringList column(const SummaryLineModel &model, int c)
@@ -79,12 +89,12 @@ RunResult ownRun()
 class TestOverallStatistics : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 
     void useFile(const QString &name, const QByteArray &bytes)
     {
         SessionState &session = programState().session;
-        session.UserFolder = m_dir.path() + u'/';
+        session.UserFolder = m_program.dataFolder();
         session.UserFileName = name;
         writeBytes(session.UserFolder + name, bytes);
         session.lastRun = ownRun();
@@ -104,11 +114,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        m_program.reset();
         // Printing goes to a PDF in the data folder, whatever printers the machine has.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
-        programState().env.BasisPfad = m_dir.path() + u'/';
-        SetWordTables();
+        qputenv("CUPS_SERVER", QFile::encodeName(m_program.home() + QStringLiteral("no-cups.sock")));
     }
     void cleanup()
     {
@@ -166,26 +174,26 @@ private slots:
         QString detailsDate, name, header;
         int detailsRunCount = -1, chartRuns = 0, chartRunCount = 0;
         const int result = openAndRun([&](TGesamtstatistikDialog &d) {
-            numbersAll = column(*d.Lines, 0);
+            numbersAll = column(linesOf(d), 0);
             selectedOnOpen = d.selectedRow();
             countAtOpen = d.history()->runCountAtOpen;
-            name = d.NameLabel->text();
-            header = d.Lines->headerData(2, Qt::Horizontal).toString();
-            QTest::mouseClick(d.TagButton, Qt::LeftButton);
-            numbersToday = column(*d.Lines, 0);
+            name = textOf(&d, "NameLabel");
+            header = linesOf(d).headerData(2, Qt::Horizontal).toString();
+            click(&d, "TagButton");
+            numbersToday = column(linesOf(d), 0);
             selectedAfterToday = d.selectedRow();
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [&](QDialog &single) {
                 detailsDate = static_cast<TEinzelstatistikDialog &>(single).shownRun().svdate;
                 detailsRunCount = d.history()->runCount;
             });
-            QTest::mouseClick(d.DetailButton, Qt::LeftButton);
+            click(&d, "DetailButton");
             // The chart keeps to today's runs and reads as far as the file went on opening.
             DialogAnswers::setNext(QStringLiteral("TFilterDialog"), 1, [&](QDialog &chart) {
                 chartRuns = static_cast<TFilterDialog &>(chart).bars().size() == 1
                     ? static_cast<TFilterDialog &>(chart).bars().first().runNumber : -1;
                 chartRunCount = d.history()->runCount;
             });
-            QTest::mouseClick(d.Graphbutton, Qt::LeftButton);
+            click(&d, "Graphbutton");
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(result, 2);
@@ -213,10 +221,10 @@ private slots:
         QStringList lines;
         int opened = 0;
         const int result = openAndRun([&](TGesamtstatistikDialog &d) {
-            lines = d.Lines->lines();
-            for (int row = 0; row < d.Lines->rowCount(); ++row) {
+            lines = linesOf(d).lines();
+            for (int row = 0; row < linesOf(d).rowCount(); ++row) {
                 d.selectRow(row);
-                QTest::mouseClick(d.DetailButton, Qt::LeftButton);
+                click(&d, "DetailButton");
                 d.StatistikListBoxDblClick();
             }
             opened = int(DialogAnswers::asked().size());
@@ -293,7 +301,7 @@ private slots:
         useFile(QStringLiteral("anna.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials)
                                                 + blockText("04.01.2020", "T-232", "Zahl/Anzahl", FourTrials));
         QCOMPARE(openAndRun([](TGesamtstatistikDialog &d) { d.done(2); }), 2);
-        QCOMPARE(gesamtstatistikDialog().Lines->rowCount(), 2);
+        QCOMPARE(linesOf(gesamtstatistikDialog()).rowCount(), 2);
 
         // Then Bob is the user, and his file cannot be read.
         SessionState &session = programState().session;
@@ -314,7 +322,7 @@ private slots:
         closer.stop();
         QVERIFY(!shown);
         QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{message(bob)});
-        QCOMPARE(gesamtstatistikDialog().Lines->rowCount(), 0);
+        QCOMPARE(linesOf(gesamtstatistikDialog()).rowCount(), 0);
         QCOMPARE(session.lastRun, ownRun());
         MessageBoxAnswers::reset();
         QFile::remove(bob);
@@ -330,13 +338,13 @@ private slots:
             makeUnreadable(anna);
             MessageBoxAnswers::setNext({2, 2, 2});
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
-            QTest::mouseClick(d.DetailButton, Qt::LeftButton);
-            afterDetails = d.Lines->rowCount();
-            QTest::mouseClick(d.GesamtButton, Qt::LeftButton);
-            afterAll = d.Lines->rowCount();
-            QTest::mouseClick(d.TagButton, Qt::LeftButton);
-            afterToday = d.Lines->rowCount();
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton); // nothing left to print: no question
+            click(&d, "DetailButton");
+            afterDetails = linesOf(d).rowCount();
+            click(&d, "GesamtButton");
+            afterAll = linesOf(d).rowCount();
+            click(&d, "TagButton");
+            afterToday = linesOf(d).rowCount();
+            click(&d, "druckbutton"); // nothing left to print: no question
             asked = MessageBoxAnswers::askedTexts();
         });
         QVERIFY(DialogAnswers::pending()); // the single run was not shown
@@ -362,26 +370,26 @@ private slots:
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MessageBoxAnswers::setNext({2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             QVERIFY(!QFile::exists(table));
 
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             first = PrintTable::read(table);
             zeitFirst = gesamtReport().Zeit;
 
             d.selectRow(0);
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
-            QTest::mouseClick(d.DetailButton, Qt::LeftButton);
+            click(&d, "DetailButton");
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             zeitDetails = gesamtReport().Zeit;
 
-            QTest::mouseClick(d.TagButton, Qt::LeftButton); // no run today: nothing to print
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
-            QTest::mouseClick(d.GesamtButton, Qt::LeftButton);
+            click(&d, "TagButton"); // no run today: nothing to print
+            click(&d, "druckbutton");
+            click(&d, "GesamtButton");
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             second = PrintTable::read(table);
             zeitSecond = gesamtReport().Zeit;
             asked = MessageBoxAnswers::askedTexts();
@@ -417,7 +425,7 @@ private slots:
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MessageBoxAnswers::askedTexts();
         });
         QCOMPARE(asked.size(), 2);
@@ -448,7 +456,7 @@ private slots:
         const QString table = programState().env.BasisPfad + QStringLiteral("drucktmp.DBF");
         openAndRun([&](TGesamtstatistikDialog &d) {
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
         });
         const QList<PrintTable::Record> records = PrintTable::read(table);
         QCOMPARE(records.size(), 1);
@@ -459,11 +467,11 @@ private slots:
     {
         useFile(QStringLiteral("emil.dat"), blockText("03.01.2020", "T-121", "Farbe/Wort", FourTrials));
         const QString basis = programState().env.BasisPfad;
-        programState().env.BasisPfad = m_dir.path() + QStringLiteral("/no such folder/");
+        programState().env.BasisPfad = m_program.home() + QStringLiteral("no such folder/");
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MessageBoxAnswers::askedTexts();
         });
         programState().env.BasisPfad = basis;
@@ -481,7 +489,7 @@ private slots:
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MessageBoxAnswers::askedTexts();
         });
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?",
@@ -505,16 +513,16 @@ private slots:
         other.start(1000); // as the instruction screen's would run
         bool runningWhenShown = false, otherStoppedOnShow = false, stoppedByCall = false;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            runningWhenShown = d.FocusTimer->isActive();
+            runningWhenShown = control<QTimer>(&d, "FocusTimer")->isActive();
             otherStoppedOnShow = !other.isActive();
             other.start(1000);
             focustimeraus();
-            stoppedByCall = !d.FocusTimer->isActive() && !other.isActive();
+            stoppedByCall = !control<QTimer>(&d, "FocusTimer")->isActive() && !other.isActive();
         });
         QVERIFY(runningWhenShown);
         QVERIFY(otherStoppedOnShow);
         QVERIFY(stoppedByCall);
-        QVERIFY(!gesamtstatistikDialog().FocusTimer->isActive());
+        QVERIFY(!control<QTimer>(&gesamtstatistikDialog(), "FocusTimer")->isActive());
     }
 
     void texts_data()
@@ -539,16 +547,17 @@ private slots:
         int room = 0;
         openAndRun([&](TGesamtstatistikDialog &d) {
             // Inside the frame and beside a scroll bar (a longer list has one).
-            QTreeView *list = d.StatistikListBox;
+            QTreeView *list = control<QTreeView>(&d, "StatistikListBox");
             room = list->width() - 2 * list->frameWidth()
                    - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
             QStringList headers;
             for (int c = 0; c < 9; ++c) {
-                headers << d.Lines->headerData(c, Qt::Horizontal).toString();
-                widths << d.StatistikListBox->columnWidth(c);
+                headers << linesOf(d).headerData(c, Qt::Horizontal).toString();
+                widths << list->columnWidth(c);
             }
-            shown = QStringList{d.windowTitle(), d.GesamtButton->text(), d.TagButton->text(), d.DetailButton->text(),
-                                d.Graphbutton->text(), d.cancelbutton->text(), d.druckbutton->text(), headers.join(u'|')};
+            shown = QStringList{d.windowTitle(), textOf(&d, "GesamtButton"), textOf(&d, "TagButton"),
+                                textOf(&d, "DetailButton"), textOf(&d, "Graphbutton"), textOf(&d, "cancelbutton"),
+                                textOf(&d, "druckbutton"), headers.join(u'|')};
         });
         QCOMPARE(shown, texts);
         // The designed widths, but the type column gives up what the list lacks beside its

@@ -1,5 +1,7 @@
 // The progress chart: which runs get bars, the single pass against loading runs one by one,
 // the chart dialog and its print.
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/test_statsfile_helpers.h"
 #include "support/DialogDriver.h"
 
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -32,6 +33,15 @@
 using namespace statsfile_test;
 
 namespace {
+
+// The entries of a combo box, in order.
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
 
 using Numbers = QList<int>;
 
@@ -124,12 +134,12 @@ int blockCount(const QByteArray &bytes)
 class TestProgressChart : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 
     void useFile(const QByteArray &bytes)
     {
         SessionState &session = programState().session;
-        session.UserFolder = m_dir.path() + u'/';
+        session.UserFolder = m_program.dataFolder();
         session.UserFileName = QStringLiteral("anna.dat");
         writeBytes(session.UserFolder + session.UserFileName, bytes);
         m_history = UserHistory(session.UserFolder + session.UserFileName, session.UserFileName, session.lastRun);
@@ -149,11 +159,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        m_program.reset();
         // Printing goes to a PDF in the data folder, whatever printers the machine has.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
-        programState().env.BasisPfad = m_dir.path() + u'/';
-        SetWordTables();
+        qputenv("CUPS_SERVER", QFile::encodeName(m_program.home() + QStringLiteral("no-cups.sock")));
     }
     void cleanup() { MessageBoxAnswers::reset(); }
 
@@ -233,7 +241,7 @@ private slots:
         const QByteArray bytes = mixedFile(seed);
         QVERIFY(bytes.contains("stray line"));
         QVERIFY(QRegularExpression(QStringLiteral("\\$ prtkey +/\r\n")).match(QString::fromLatin1(bytes)).hasMatch());
-        const QString path = m_dir.filePath(QStringLiteral("mixed%1.dat").arg(seed));
+        const QString path = m_program.dataFolder() + QStringLiteral("mixed%1.dat").arg(seed);
         writeBytes(path, bytes);
         const int runLimit = blockCount(bytes) - cut;
         QVERIFY(runLimit > 50);
@@ -267,22 +275,20 @@ private slots:
         bool chartShown = false;
         QString series;
         runModal(d, [&] { return showChart(d); }, [&] {
-            for (int i = 0; i < d.TypCombo->count(); ++i)
-                types << d.TypCombo->itemText(i);
+            types = itemsOf(control<QComboBox>(&d, "TypCombo"));
             all = numbersOf(d.bars());
             runLabels = d.runLabels();
             for (int i = 0; i < d.Series1->count(); ++i)
                 labels << QString::number(d.Series1->at(i) + d.Series2->at(i));
             series = d.Series1->label() + u'|' + d.Series1->color().name() + u'|' + d.Series2->label() + u'|'
                      + d.Series2->color().name();
-            d.TypCombo->setCurrentIndex(1);
+            control<QComboBox>(&d, "TypCombo")->setCurrentIndex(1);
             d.TypComboChange();
-            for (int i = 0; i < d.VersionCombo->count(); ++i)
-                versions << d.VersionCombo->itemText(i);
-            d.VersionCombo->setCurrentIndex(3);
-            QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
+            versions = itemsOf(control<QComboBox>(&d, "VersionCombo"));
+            control<QComboBox>(&d, "VersionCombo")->setCurrentIndex(3);
+            click(&d, "AnzeigenButton");
             groupOneVersionThree = numbersOf(d.bars());
-            chartShown = d.Chart1->isVisible();
+            chartShown = control<QChartView>(&d, "Chart1")->isVisible();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(types, (QStringList{"alle", "Farbe/Wort", "Zahl/Anzahl"}));
@@ -323,14 +329,13 @@ private slots:
             TFilterDialog &d = filterDialog();
             runModal(d, [&] { return showChart(d); }, [&] {
                 QStringList types, versions;
-                for (int i = 0; i < d.TypCombo->count(); ++i)
-                    types << d.TypCombo->itemText(i);
-                d.TypCombo->setCurrentIndex(1);
+                types = itemsOf(control<QComboBox>(&d, "TypCombo"));
+                control<QComboBox>(&d, "TypCombo")->setCurrentIndex(1);
                 d.TypComboChange();
-                for (int i = 0; i < d.VersionCombo->count(); ++i)
-                    versions << d.VersionCombo->itemText(i);
-                shown = QStringList{d.windowTitle(), d.NL1->text(), d.NL2->text(), d.AnzeigenButton->text(), d.Series1->label(),
-                                    d.Series2->label(), d.FehlerLabel->text(), d.cancelbutton->text(), d.druckbutton->text(),
+                versions = itemsOf(control<QComboBox>(&d, "VersionCombo"));
+                shown = QStringList{d.windowTitle(), textOf(&d, "NL1"), textOf(&d, "NL2"), textOf(&d, "AnzeigenButton"),
+                                    d.Series1->label(), d.Series2->label(), textOf(&d, "FehlerLabel"),
+                                    textOf(&d, "cancelbutton"), textOf(&d, "druckbutton"),
                                     types.join(u'|'), versions.join(u'|')};
                 d.done(1);
             });
@@ -347,9 +352,9 @@ private slots:
         bool chartShown = true, labelShown = false;
         QString text;
         runModal(d, [&] { return showChart(d); }, [&] {
-            chartShown = d.Chart1->isVisible();
-            labelShown = d.FehlerLabel->isVisible();
-            text = d.FehlerLabel->text();
+            chartShown = control<QChartView>(&d, "Chart1")->isVisible();
+            labelShown = control<QLabel>(&d, "FehlerLabel")->isVisible();
+            text = control<QLabel>(&d, "FehlerLabel")->text();
             d.done(1);
         });
         QVERIFY(!chartShown);
@@ -381,21 +386,21 @@ private slots:
         bool chartShown = false;
         QString fehler;
         runModal(d, [&] { return showChart(d); }, [&] {
-            d.TypCombo->setCurrentIndex(2);
+            control<QComboBox>(&d, "TypCombo")->setCurrentIndex(2);
             d.TypComboChange();
-            d.VersionCombo->setCurrentIndex(version);
-            QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
-            chartShown = d.Chart1->isVisible();
-            fehler = d.FehlerLabel->text();
+            control<QComboBox>(&d, "VersionCombo")->setCurrentIndex(version);
+            click(&d, "AnzeigenButton");
+            chartShown = control<QChartView>(&d, "Chart1")->isVisible();
+            fehler = control<QLabel>(&d, "FehlerLabel")->text();
             MessageBoxAnswers::setNext({6, 2});
-            QTest::mouseClick(d.druckbutton, Qt::LeftButton);
+            click(&d, "druckbutton");
             asked = MessageBoxAnswers::askedTexts();
             d.done(1);
         });
         // No printer here: the page went into a PDF in the data folder, and the notice names it.
         const QString pdf = asked.value(1).section(u'\n', 1);
         QCOMPARE(asked.value(1), pdfSavedMessage(pdf));
-        QVERIFY(pdf.startsWith(m_dir.path()));
+        QVERIFY(pdf.startsWith(m_program.dataFolder()));
         QVERIFY(QFile::exists(pdf));
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});

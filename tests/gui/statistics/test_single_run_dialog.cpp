@@ -1,5 +1,7 @@
 // The single-run statistics dialog and its printed report: headings by exercise group and
 // language, figures, keys, and the print step with the report's page.
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/DialogDriver.h"
 #include "support/PdfText.h"
 
@@ -7,6 +9,7 @@
 #include "app/ProgramSteps.h"
 #include "core/files/Captions.h"
 #include "core/statistics/RunTypeText.h"
+#include "core/statistics/SingleRunTable.h"
 #include "gui/statistics/TEinzelstatistikDialog.h"
 #include "gui/statistics/TReport.h"
 #include "gui/statistics/TStatInfoDialog.h"
@@ -15,10 +18,44 @@
 
 #include <QLabel>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The table's labels by their names: the headings Color0 .. Color4, the captions z1 .. z8 and
+// the values <row key><column>, ri0 .. el4.
+QLabel *tableLabel(const QWidget &d, const QString &name)
+{
+    return control<QLabel>(&d, name.toLatin1().constData());
+}
+QLabel *heading(const QWidget &d, int col)
+{
+    return tableLabel(d, QStringLiteral("Color%1").arg(col));
+}
+QLabel *caption(const QWidget &d, int row)
+{
+    return tableLabel(d, QStringLiteral("z%1").arg(row + 1));
+}
+QLabel *value(const QWidget &d, int row, int col)
+{
+    return tableLabel(d, QLatin1String(SingleRunTable::RowKeys[row]) + QString::number(col));
+}
+QStringList headingTexts(const QWidget &d)
+{
+    QStringList out;
+    for (int col = 0; col < SingleRunTable::Columns; ++col)
+        out << heading(d, col)->text();
+    return out;
+}
+QStringList valueTexts(const QWidget &d)
+{
+    QStringList out;
+    for (int row = 0; row < SingleRunTable::Rows; ++row) {
+        for (int col = 0; col < SingleRunTable::Columns; ++col)
+            out << value(d, row, col)->text();
+    }
+    return out;
+}
 
 // A figure for every cell that differs from all others.
 int figure(int row, int col)
@@ -72,18 +109,15 @@ Shown openAndRead(const std::function<void(TEinzelstatistikDialog &)> &input = {
     Shown s;
     runModal(d, [&] { return showLastRun(d); }, [&] {
         s.title = d.windowTitle();
-        for (QLabel *l : d.Color)
-            s.headings << l->text();
-        for (QLabel *l : d.z)
-            s.captions << l->text();
-        for (const auto &row : d.values) {
-            for (QLabel *l : row)
-                s.values << l->text();
-        }
-        s.buttons = {d.ErklButton->text(), d.okbutton->text(), d.cancelbutton->text()};
-        s.headingText = d.Color[2]->palette().color(QPalette::WindowText);
-        s.headingBackground = d.Color[2]->autoFillBackground() ? d.Color[2]->palette().color(QPalette::Window)
-                                                               : QColor(215, 250, 240);
+        s.headings = headingTexts(d);
+        for (int row = 0; row < SingleRunTable::Rows; ++row)
+            s.captions << caption(d, row)->text();
+        s.values = valueTexts(d);
+        s.buttons = {textOf(&d, "ErklButton"), textOf(&d, "okbutton"), textOf(&d, "cancelbutton")};
+        const QLabel *third = heading(d, 2);
+        s.headingText = third->palette().color(QPalette::WindowText);
+        s.headingBackground = third->autoFillBackground() ? third->palette().color(QPalette::Window)
+                                                          : QColor(215, 250, 240);
         if (input)
             input(d);
         else
@@ -111,9 +145,8 @@ private slots:
     void initTestCase()
     {
         // No print server: the print step writes its PDF into BasisPfad.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
-        programState().env.BasisPfad = m_dir.path() + QStringLiteral("/Daten/");
-        QVERIFY(QDir().mkpath(programState().env.BasisPfad));
+        qputenv("CUPS_SERVER", QFile::encodeName(m_program.home() + QStringLiteral("no-cups.sock")));
+        m_program.reset();
     }
 
     void init() { MessageBoxAnswers::reset(); }
@@ -197,16 +230,16 @@ private slots:
     void layout()
     {
         TEinzelstatistikDialog &d = einzelstatistikDialog();
-        QCOMPARE(d.ppp->size(), QSize(638, 430));
-        QCOMPARE(d.Tabelle->geometry(), QRect(11, 15, 612, 362));
-        QCOMPARE(d.values[0][0]->geometry(), QRect(155, 60, 62, 26));
-        QCOMPARE(d.values[7][4]->geometry(), QRect(524, 323, 62, 26));
-        QCOMPARE(d.Color[3]->geometry(), QRect(436, 30, 62, 26));
-        QCOMPARE(d.z[5]->geometry().right() + 1, 135);
-        QCOMPARE(d.z[5]->geometry().top(), 248);
-        QCOMPARE(d.ErklButton->geometry(), QRect(14, 386, 138, 34));
-        QCOMPARE(d.okbutton->geometry(), QRect(160, 386, 138, 34));
-        QCOMPARE(d.cancelbutton->geometry(), QRect(488, 386, 138, 34));
+        QCOMPARE(control<QWidget>(&d, "ppp")->size(), QSize(638, 430));
+        QCOMPARE(control<QWidget>(&d, "Tabelle")->geometry(), QRect(11, 15, 612, 362));
+        QCOMPARE(value(d, 0, 0)->geometry(), QRect(155, 60, 62, 26));
+        QCOMPARE(value(d, 7, 4)->geometry(), QRect(524, 323, 62, 26));
+        QCOMPARE(heading(d, 3)->geometry(), QRect(436, 30, 62, 26));
+        QCOMPARE(caption(d, 5)->geometry().right() + 1, 135);
+        QCOMPARE(caption(d, 5)->geometry().top(), 248);
+        QCOMPARE(control<PictureButton>(&d, "ErklButton")->geometry(), QRect(14, 386, 138, 34));
+        QCOMPARE(control<PictureButton>(&d, "okbutton")->geometry(), QRect(160, 386, 138, 34));
+        QCOMPARE(control<PictureButton>(&d, "cancelbutton")->geometry(), QRect(488, 386, 138, 34));
         QCOMPARE(d.findChild<QLabel *>(QStringLiteral("sf3")), d.values[5][3]);
     }
 
@@ -287,12 +320,8 @@ private slots:
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         runModal(d, [&] { return showLastRun(d); }, [&] {
             s = Shown{};
-            for (QLabel *l : d.Color)
-                s.headings << l->text();
-            for (const auto &row : d.values) {
-                for (QLabel *l : row)
-                    s.values << l->text();
-            }
+            s.headings = headingTexts(d);
+            s.values = valueTexts(d);
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
             openAfter = d.isVisible();
             d.done(2);
@@ -357,7 +386,7 @@ private slots:
         QFETCH(QStringList, asked);
         LanguageScope scope(language);
         const QString basis = programState().env.BasisPfad;
-        programState().env.BasisPfad = m_dir.path() + QStringLiteral("/gone/");
+        programState().env.BasisPfad = m_program.home() + QStringLiteral("gone/");
         programState().session.lastRun = sampleRun(QStringLiteral("T-131"), QStringLiteral("Farbe/Wort"));
         MessageBoxAnswers::setNext({6, 2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
@@ -370,7 +399,7 @@ private slots:
         programState().env.BasisPfad = basis;
         QVERIFY(openAfter);
         QCOMPARE(MessageBoxAnswers::askedTexts(), asked);
-        QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/gone")));
+        QVERIFY(!QFileInfo::exists(m_program.home() + QStringLiteral("gone")));
     }
 
     // Every label of the page at its millimetres, font and alignment.
@@ -466,7 +495,7 @@ private slots:
                 explained = true;
                 QTest::keyClick(info.windowHandle(), Qt::Key_Escape);
             });
-            QTest::mouseClick(d.ErklButton, Qt::LeftButton);
+            click(&d, "ErklButton");
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QVERIFY(explained);
@@ -479,7 +508,7 @@ private:
         return QSet<QString>(names.begin(), names.end());
     }
 
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
 };
 
 QTEST_MAIN(TestSingleRunDialog)

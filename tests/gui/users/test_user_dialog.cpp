@@ -1,5 +1,7 @@
 // The user selection dialog and its name entry on real folders in a temporary folder:
 // listing, creating, deleting and opening users, new folders, and the captions.
+#include "support/Controls.h"
+#include "support/ProgramFixture.h"
 #include "support/DialogDriver.h"
 #include "support/HostileFolder.h"
 
@@ -34,6 +36,18 @@ void touch(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot create %s", qPrintable(path));
+}
+
+// The dialog's list of users.
+QListWidget *userList(const QWidget &dialog)
+{
+    return control<QListWidget>(&dialog, "BenutzerListbox");
+}
+
+// The dialog's tree of folders.
+FolderTree *folderTree(const QWidget &dialog)
+{
+    return control<FolderTree>(&dialog, "ShellTree");
 }
 
 QStringList listed(const QListWidget *list)
@@ -92,7 +106,7 @@ void answerNameEntry(const QString &typed)
     DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), typed.trimmed().isEmpty() ? 2 : 1,
                            [typed](QDialog &dialog) {
                                auto &entry = static_cast<TTextEingabeDialog &>(dialog);
-                               entry.NameEdit->setText(typed);
+                               control<QLineEdit>(&entry, "NameEdit")->setText(typed);
                                entry.okbuttonClick();
                            });
 }
@@ -103,7 +117,7 @@ void answerNameEntry(const QString &typed)
 class TestUserDialog : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_tmp;
+    ProgramFixture m_program;
     QString m_basis; // BasisPfad, with its trailing '/'
 
     SessionState &session() { return programState().session; }
@@ -123,16 +137,16 @@ class TestUserDialog : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_tmp.isValid());
-        programState().env.ScreenWidth = 1024;
-        programState().env.ScreenHeight = 768;
+        ProgramState &state = m_program.reset();
+        state.env.ScreenWidth = 1024;
+        state.env.ScreenHeight = 768;
     }
 
     // Every test starts with an empty BasisPfad of its own.
     void init()
     {
         static int n = 0;
-        m_basis = m_tmp.filePath(QStringLiteral("Daten%1").arg(++n)) + QLatin1Char('/');
+        m_basis = m_program.home() + QStringLiteral("Daten%1/").arg(++n);
         QVERIFY(QDir().mkpath(m_basis));
         programState().env.BasisPfad = m_basis;
         session() = SessionState();
@@ -172,10 +186,10 @@ private slots:
         QString current, folder;
         QString selectedTree;
         const int result = showDialog([&](TBenutzerDialog &d) {
-            seen = listed(d.BenutzerListbox);
-            current = d.BenutzerListbox->currentItem() ? d.BenutzerListbox->currentItem()->text() : QString();
+            seen = listed(userList(d));
+            current = userList(d)->currentItem() ? userList(d)->currentItem()->text() : QString();
             folder = d.DialogFolder;
-            selectedTree = d.ShellTree->selectedFolder();
+            selectedTree = folderTree(d)->selectedFolder();
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QCOMPARE(result, 2);
@@ -203,15 +217,15 @@ private slots:
         for (const char *name : {"a.dat.dat", "UPPER.DAT", "b.dat"})
             touch(m_basis + QLatin1String(name));
         const int result = showDialog([&](TBenutzerDialog &d) {
-            QListWidgetItem *it = d.BenutzerListbox->findItems(item, Qt::MatchExactly).value(0);
+            QListWidgetItem *it = userList(d)->findItems(item, Qt::MatchExactly).value(0);
             QVERIFY(it);
-            d.BenutzerListbox->setCurrentItem(it);
+            userList(d)->setCurrentItem(it);
             if (doubleClick) {
-                const QPoint at = d.BenutzerListbox->visualItemRect(it).center();
-                QTest::mouseClick(d.BenutzerListbox->viewport(), Qt::LeftButton, {}, at);
-                QTest::mouseDClick(d.BenutzerListbox->viewport(), Qt::LeftButton, {}, at);
+                const QPoint at = userList(d)->visualItemRect(it).center();
+                QTest::mouseClick(userList(d)->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(userList(d)->viewport(), Qt::LeftButton, {}, at);
             } else {
-                QTest::mouseClick(d.okbutton, Qt::LeftButton);
+                click(&d, "okbutton");
             }
         });
         QCOMPARE(result, 1);
@@ -225,9 +239,9 @@ private slots:
         MessageBoxAnswers::setNext({2});
         bool stayedOpen = false;
         const int result = showDialog([&](TBenutzerDialog &d) {
-            QTest::mouseClick(d.okbutton, Qt::LeftButton);
+            click(&d, "okbutton");
             stayedOpen = d.isVisible();
-            QTest::mouseClick(d.abbrechenbutton, Qt::LeftButton);
+            click(&d, "abbrechenbutton");
         });
         QVERIFY(stayedOpen);
         QCOMPARE(result, 2);
@@ -288,10 +302,10 @@ private slots:
         QString current;
         showDialog([&](TBenutzerDialog &d) {
             if (!selectedBefore.isEmpty())
-                d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems(selectedBefore, Qt::MatchExactly).value(0));
+                userList(d)->setCurrentItem(userList(d)->findItems(selectedBefore, Qt::MatchExactly).value(0));
             d.NeuUserButtonClick();
-            seen = listed(d.BenutzerListbox);
-            current = d.BenutzerListbox->currentItem() ? d.BenutzerListbox->currentItem()->text() : QString();
+            seen = listed(userList(d));
+            current = userList(d)->currentItem() ? userList(d)->currentItem()->text() : QString();
             d.done(2);
         });
         QCOMPARE(datFiles(folder), files);
@@ -300,7 +314,7 @@ private slots:
         QCOMPARE(MessageBoxAnswers::askedTexts(), messages);
         // Nothing appeared anywhere else.
         QCOMPARE(datFiles(m_basis), QStringList());
-        QCOMPARE(datFiles(m_tmp.path()), QStringList());
+        QCOMPARE(datFiles(m_program.home()), QStringList());
         QCOMPARE(datFiles(m_basis + "Praxis/sub"), QStringList());
         QCOMPARE(QDir(QDir::rootPath()).exists("x.dat"), false);
     }
@@ -362,9 +376,9 @@ private slots:
         MessageBoxAnswers::setNext({answer});
         QStringList seen;
         showDialog([&](TBenutzerDialog &d) {
-            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
-            seen = listed(d.BenutzerListbox);
+            seen = listed(userList(d));
             d.done(2);
         });
         QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?"});
@@ -383,7 +397,7 @@ private slots:
         answerNameEntry(QStringLiteral("Anna"));
         MessageBoxAnswers::setNext({6, 2, 2});
         showDialog([&](TBenutzerDialog &d) {
-            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             d.NeuUserButtonClick();
             d.done(2);
@@ -412,7 +426,7 @@ private slots:
         MessageBoxAnswers::setNext({2, 6, 2});
         showDialog([&](TBenutzerDialog &d) {
             d.NeuUserButtonClick();
-            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             d.done(2);
         });
@@ -437,7 +451,7 @@ private slots:
             touch(m_basis + name + ".dat");
         QStringList seen;
         showDialog([&](TBenutzerDialog &d) {
-            seen = listed(d.BenutzerListbox);
+            seen = listed(userList(d));
             d.done(2);
         });
         QCOMPARE(seen, (QStringList{"Anna", "anna", "Ärger", "bea", "Bob", "carl", "Team2", "Team10", "Zahn", "zoe"}));
@@ -496,7 +510,7 @@ private slots:
                 // The tree notices the change by itself; should it be slow, the user clicks the
                 // parent folder, which comes to the same.
                 if (!QTest::qWaitFor([&] { return benutzerDialog().DialogFolder != folderA; }, 3000))
-                    dialog->ShellTree->selectFolder(m_basis);
+                    folderTree(*dialog)->selectFolder(m_basis);
                 QCOMPARE(benutzerDialog().DialogFolder, m_basis);
             }
         };
@@ -510,13 +524,13 @@ private slots:
             MessageBoxAnswers::setNext({2});
             DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), 1, [&](QDialog &entry) {
                 meanwhile();
-                static_cast<TTextEingabeDialog &>(entry).NameEdit->setText("Bob");
+                control<QLineEdit>(&entry, "NameEdit")->setText("Bob");
             });
         }
         showDialog([&](TBenutzerDialog &d) {
             dialog = &d;
             if (action == "delete") {
-                d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
+                userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
                 QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             } else {
                 d.NeuUserButtonClick();
@@ -553,12 +567,12 @@ private slots:
         QString editing, afterRename, afterEscape;
         bool editorOpen = false, stillOpen = false;
         showDialog([&](TBenutzerDialog &d) {
-            QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
+            click(&d, "Benutzerbutton");
             editing = d.DialogFolder;
-            editorOpen = d.ShellTree->isRenaming();
+            editorOpen = folderTree(d)->isRenaming();
             QWidget *editor = QApplication::focusWidget();
             QTest::qWait(300); // the tree goes on reading the file system meanwhile
-            QVERIFY(d.ShellTree->isRenaming());
+            QVERIFY(folderTree(d)->isRenaming());
             QCOMPARE(QApplication::focusWidget(), editor);
             QVERIFY(editor);
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -568,7 +582,7 @@ private slots:
             afterRename = d.DialogFolder;
 
             // A second new folder, inside Praxis; Escape leaves it under its default name.
-            QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
+            click(&d, "Benutzerbutton");
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
             stillOpen = d.isVisible();
             afterEscape = d.DialogFolder;
@@ -591,7 +605,7 @@ private slots:
         MessageBoxAnswers::setNext({2});
         showDialog([&](TBenutzerDialog &d) {
             QVERIFY(QDir(m_basis + "Praxis").removeRecursively());
-            QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
+            click(&d, "Benutzerbutton");
             d.done(2);
         });
         QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{"Fehler beim Anlegen des Ordners."});
@@ -616,13 +630,13 @@ private slots:
         LanguageScope scope(language);
         QStringList seen;
         showDialog([&](TBenutzerDialog &d) {
-            seen << d.windowTitle() << d.NL1->text() << d.NL2->text() << d.Benutzerbutton->text()
-                 << d.NeuUserButton->text() << d.okbutton->text() << d.abbrechenbutton->text();
+            seen << d.windowTitle() << textOf(&d, "NL1") << textOf(&d, "NL2") << textOf(&d, "Benutzerbutton")
+                 << textOf(&d, "NeuUserButton") << textOf(&d, "okbutton") << textOf(&d, "abbrechenbutton");
             d.done(2);
         });
         TTextEingabeDialog &e = textEingabeDialog();
         runModal(e, [&] { return e.exec(); }, [&] {
-            seen << e.windowTitle() << e.NL1->text() << e.cancelbutton->text() << e.okbutton->text();
+            seen << e.windowTitle() << textOf(&e, "NL1") << textOf(&e, "cancelbutton") << textOf(&e, "okbutton");
             e.done(2);
         });
         QCOMPARE(seen, texts);
@@ -651,19 +665,19 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, text);
         TTextEingabeDialog &e = textEingabeDialog();
-        e.NameEdit->setText("left from before");
+        control<QLineEdit>(&e, "NameEdit")->setText("left from before");
         QString atShow;
         const int got = runModal(e, [&] { return e.exec(); }, [&] {
-            atShow = e.NameEdit->text();
-            QTest::keyClicks(e.NameEdit, typed);
+            atShow = control<QLineEdit>(&e, "NameEdit")->text();
+            QTest::keyClicks(control<QLineEdit>(&e, "NameEdit"), typed);
             if (ending == "Enter")
                 QTest::keyClick(e.windowHandle(), Qt::Key_Return);
             else if (ending == "Escape")
                 QTest::keyClick(e.windowHandle(), Qt::Key_Escape);
             else
-                QTest::mouseClick(ending == "OK" ? e.cancelbutton : e.okbutton, Qt::LeftButton);
+                click(&e, ending == "OK" ? "cancelbutton" : "okbutton");
             if (e.isVisible()) {
-                QCOMPARE(e.NameEdit->text(), text);
+                QCOMPARE(control<QLineEdit>(&e, "NameEdit")->text(), text);
                 e.done(-1);
             }
         });
@@ -684,7 +698,7 @@ private slots:
     void treeStaysInsideTheDataFolder()
     {
         QFETCH(bool, dataFolderExists);
-        const QString outside = m_tmp.filePath(QStringLiteral("outside-%1").arg(dataFolderExists));
+        const QString outside = m_program.home() + QStringLiteral("outside-%1").arg(dataFolderExists);
         QVERIFY(QDir().mkpath(outside + QStringLiteral("/Fremd")));
         QVERIFY(QDir().mkpath(m_basis + "Praxis/Raum 1"));
         QVERIFY(QDir().mkpath(m_basis + ".versteckt"));
@@ -702,9 +716,9 @@ private slots:
         QString shown;
         const QStringList read = foldersRead([&] {
             showDialog([&](TBenutzerDialog &d) {
-                d.ShellTree->expandAll();
-                topItems = d.ShellTree->model()->rowCount();
-                items = treeItems(d.ShellTree->model(), d.ShellTree->model()->index(0, 0));
+                folderTree(d)->expandAll();
+                topItems = folderTree(d)->model()->rowCount();
+                items = treeItems(folderTree(d)->model(), folderTree(d)->model()->index(0, 0));
                 shown = d.DialogFolder;
                 readAtF5 = foldersRead([&] { QTest::keyClick(d.windowHandle(), Qt::Key_F5); });
                 d.done(2);
@@ -752,16 +766,16 @@ private slots:
         QString shown;
         int opened = 0;
         showDialog([&](TBenutzerDialog &d) {
-            d.ShellTree->expandAll();
-            items = treeItems(d.ShellTree->model(), d.ShellTree->model()->index(0, 0));
+            folderTree(d)->expandAll();
+            items = treeItems(folderTree(d)->model(), folderTree(d)->model()->index(0, 0));
             shown = d.DialogFolder;
             // As if the tree had shown Praxis when it was still a folder.
             d.DialogFolder = folder.data("Praxis/");
             d.NeuUserButtonClick();
-            d.ShellTree->selectFolder(folder.data());
+            folderTree(d)->selectFolder(folder.data());
             d.FillUserList();
-            d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
-            QTest::mouseClick(d.okbutton, Qt::LeftButton);
+            userList(d)->setCurrentItem(userList(d)->findItems("Anna", Qt::MatchExactly).value(0));
+            click(&d, "okbutton");
             opened = d.result();
             if (d.isVisible())
                 d.done(2);
@@ -794,7 +808,7 @@ private slots:
         MessageBoxAnswers::setNext({2});
         TBenutzerDialog &d = benutzerDialog();
         runModal(d, [&] { MainScreenActions(nullptr).flows.user(); return 0; }, [&] {
-            QTest::mouseClick(d.okbutton, Qt::LeftButton);
+            click(&d, "okbutton");
         });
         QCOMPARE(session().UserFolder, m_basis + "Praxis/");
         QCOMPARE(session().UserFileName, QStringLiteral("Team1.dat"));

@@ -1,5 +1,6 @@
 // Appending runs to user statistics files: the exact bytes, and that a failed append
 // leaves the file as it was and the run unsaved.
+#include "support/ProgramFixture.h"
 #include "support/test_statsfile_helpers.h"
 
 #include "core/files/FileIdentity.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -128,12 +128,12 @@ class TestStatsFileWrite : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ProgramFixture m_program;
     int m_fileNumber = 0;
 
     QString newFile(const QByteArray &content)
     {
-        const QString path = m_dir.filePath(QStringLiteral("user%1.dat").arg(++m_fileNumber));
+        const QString path = m_program.dataFolder() + QStringLiteral("user%1.dat").arg(++m_fileNumber);
         writeBytes(path, content);
         return path;
     }
@@ -141,10 +141,9 @@ private:
 private slots:
     void init()
     {
-        programState().session.lastRun = exampleRun();
-        programState().session.runUnsaved = true;
-        programState().env.Language = German;
-        SetWordTables();
+        ProgramState &state = m_program.reset(German);
+        state.session.lastRun = exampleRun();
+        state.session.runUnsaved = true;
     }
 
     void exampleBlockByteForByte()
@@ -299,7 +298,7 @@ private slots:
     void appendWithoutFile()
     {
         QFETCH(bool, folder);
-        const QString path = m_dir.filePath(QStringLiteral("absent%1.dat").arg(++m_fileNumber));
+        const QString path = m_program.dataFolder() + QStringLiteral("absent%1.dat").arg(++m_fileNumber);
         if (folder)
             QVERIFY(QDir().mkdir(path));
         QStringList messages;

@@ -1,5 +1,6 @@
 // Reading user statistics files: list mode, block mode, the today filter, markers,
 // stray lines and damaged files, on real files in a temporary folder.
+#include "support/ProgramFixture.h"
 #include "support/test_statsfile_helpers.h"
 
 #include "core/files/UserStatisticsFile.h"
@@ -10,7 +11,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -42,8 +42,7 @@ void resetState()
     kept() = Kept{};
     kept().lastRun.prtkey = QStringLiteral("T-111");
     kept().lastRun.svdate = QStringLiteral("01.01.2000");
-    programState().env.Language = German;
-    SetWordTables();
+    programFixture().reset(German);
 }
 
 RunFileStatus readKept(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
@@ -95,12 +94,13 @@ class TestStatsFileRead : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     int m_fileNumber = 0;
+
+    static QString dataFile(const QString &name) { return programFixture().dataFolder() + name; }
 
     QString writeFile(const QByteArray &content)
     {
-        const QString path = m_dir.filePath(QStringLiteral("user%1.dat").arg(++m_fileNumber));
+        const QString path = dataFile(QStringLiteral("user%1.dat").arg(++m_fileNumber));
         writeBytes(path, content);
         return path;
     }
@@ -316,11 +316,11 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(RunFileStatus, status);
-        const QString path = m_dir.filePath(QStringLiteral("unreadable%1.dat").arg(++m_fileNumber));
+        const QString path = dataFile(QStringLiteral("unreadable%1.dat").arg(++m_fileNumber));
         if (kind == "folder") {
             QVERIFY(QDir().mkdir(path));
         } else if (kind == "dangling link") {
-            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), path));
+            QVERIFY(QFile::link(dataFile(QStringLiteral("nowhere")), path));
         } else if (kind == "no permission") {
             writeBytes(path, fixture("example_block.dat"));
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
@@ -492,7 +492,7 @@ private slots:
             QCOMPARE(read.lastRun.prtkey, lastKey);
         QCOMPARE(kept().lastRun, stateBefore);
         QCOMPARE(kept().runCount, -1);
-        QCOMPARE(readRunBlocksFile(m_dir.filePath(QStringLiteral("nobody.dat")), RunBlocksQuery::list(false, Today), makeWordTables(),
+        QCOMPARE(readRunBlocksFile(dataFile(QStringLiteral("nobody.dat")), RunBlocksQuery::list(false, Today), makeWordTables(),
                                    &list, previous)
                      .status,
                  RunFileStatus::Missing);
