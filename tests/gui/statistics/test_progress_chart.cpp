@@ -5,6 +5,7 @@
 
 #include "UserFileGenerator.h"
 #include "core/files/ProgressChart.h"
+#include "gui/statistics/ProgressChartLoader.h"
 #include "gui/statistics/TFilterDialog.h"
 #include "core/files/UserStatisticsFile.h"
 #include "app/ProgramState.h"
@@ -15,12 +16,17 @@
 #include "gui/common/PictureButton.h"
 #include "gui/common/ReportPrinter.h"
 
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QBuffer>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -109,6 +115,29 @@ Reference blockByBlock(const QString &path, int runLimit, const ChartSelection &
         ref.runCount = read.runCount;
     }
     return ref;
+}
+
+// The chart's bar set of that name, as the chart's module made it (nullptr before the chart).
+QBarSet *barSet(const TFilterDialog &d, const QString &name)
+{
+    const auto *view = qobject_cast<const QChartView *>(d.Chart1);
+    if (!view)
+        return nullptr;
+    for (QAbstractSeries *series : view->chart()->series()) {
+        if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+            for (QBarSet *set : bars->barSets()) {
+                if (set->objectName() == name)
+                    return set;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The file name of the chart's module.
+QString moduleName()
+{
+    return QFileInfo(progressChartModuleFile()).fileName();
 }
 
 int blockCount(const QByteArray &bytes)
@@ -271,10 +300,13 @@ private slots:
                 types << d.TypCombo->itemText(i);
             all = numbersOf(d.bars());
             runLabels = d.runLabels();
-            for (int i = 0; i < d.Series1->count(); ++i)
-                labels << QString::number(d.Series1->at(i) + d.Series2->at(i));
-            series = d.Series1->label() + u'|' + d.Series1->color().name() + u'|' + d.Series2->label() + u'|'
-                     + d.Series2->color().name();
+            QBarSet *Series1 = barSet(d, QStringLiteral("Series1"));
+            QBarSet *Series2 = barSet(d, QStringLiteral("Series2"));
+            QVERIFY(Series1 && Series2);
+            for (int i = 0; i < Series1->count(); ++i)
+                labels << QString::number(Series1->at(i) + Series2->at(i));
+            series = Series1->label() + u'|' + Series1->color().name() + u'|' + Series2->label() + u'|'
+                     + Series2->color().name();
             d.TypCombo->setCurrentIndex(1);
             d.TypComboChange();
             for (int i = 0; i < d.VersionCombo->count(); ++i)
@@ -329,8 +361,11 @@ private slots:
                 d.TypComboChange();
                 for (int i = 0; i < d.VersionCombo->count(); ++i)
                     versions << d.VersionCombo->itemText(i);
-                shown = QStringList{d.windowTitle(), d.NL1->text(), d.NL2->text(), d.AnzeigenButton->text(), d.Series1->label(),
-                                    d.Series2->label(), d.FehlerLabel->text(), d.cancelbutton->text(), d.druckbutton->text(),
+                QBarSet *Series1 = barSet(d, QStringLiteral("Series1"));
+                QBarSet *Series2 = barSet(d, QStringLiteral("Series2"));
+                QVERIFY(Series1 && Series2);
+                shown = QStringList{d.windowTitle(), d.NL1->text(), d.NL2->text(), d.AnzeigenButton->text(), Series1->label(),
+                                    Series2->label(), d.FehlerLabel->text(), d.cancelbutton->text(), d.druckbutton->text(),
                                     types.join(u'|'), versions.join(u'|')};
                 d.done(1);
             });
@@ -355,6 +390,62 @@ private slots:
         QVERIFY(!chartShown);
         QVERIFY(labelShown);
         QCOMPARE(text, QStringLiteral("Für diese Auswahl liegen keine Daten vor."));
+    }
+
+    // The chart comes from its module beside the program, made when the dialog first shows.
+    // Where that file is missing or is not the module, the dialog says so in the chart's place,
+    // in the program's language, offers nothing to print, logs why, and still chooses and closes.
+    void moduleMissing_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("module");
+        const QString notALibrary = m_dir.filePath(QStringLiteral("not-a-library.so"));
+        writeBytes(notALibrary, QByteArray("\x7f" "ELF but nothing more"));
+        QTest::newRow("no such file") << int(German) << m_dir.filePath(QStringLiteral("gone/") + moduleName());
+        QTest::newRow("not a library") << int(English) << notALibrary;
+        QTest::newRow("a library without the chart")
+            << int(German) << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+        // Run from the program's folder, where the module lies: a name that is not a full path
+        // is still refused (it would be looked for in the current folder).
+        QTest::newRow("a name in the current folder") << int(English) << QStringLiteral("./") + moduleName();
+    }
+    void moduleMissing()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, module);
+        QVERIFY(QFile::exists(progressChartModuleFile()));
+        LanguageScope scope(language);
+        useFile(sevenRuns());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+        TFilterDialog d;
+        d.setChartModule(module);
+        QVERIFY(!d.Chart1); // nothing of the chart before it is shown
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^progress chart not available: .+")));
+        QString shown;
+        bool labelShown = false, printable = true;
+        Numbers groupTwo;
+        const int result = runModal(d, [&] { return showChart(d); }, [&] {
+            shown = d.FehlerLabel->text();
+            labelShown = d.FehlerLabel->isVisible();
+            printable = d.druckbutton->isEnabled();
+            d.TypCombo->setCurrentIndex(2);
+            d.TypComboChange();
+            QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
+            groupTwo = numbersOf(d.bars());
+            QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+        });
+        QDir::setCurrent(before);
+        QCOMPARE(shown, language == German ? QStringLiteral("Die Grafik kann nicht angezeigt werden: Eine Programmdatei fehlt "
+                                                           "oder ist beschädigt. Bitte installieren Sie Tavok neu.")
+                                           : QStringLiteral("The chart cannot be shown: a program file is missing or damaged. "
+                                                            "Please reinstall Tavok."));
+        QVERIFY(labelShown);
+        QVERIFY(!printable);
+        QVERIFY(!d.Chart1);
+        QCOMPARE(groupTwo, (Numbers{6}));
+        QCOMPARE(result, 2);
+        QCOMPARE(d.FehlerLabel->text(), shown);
     }
 
     // The printed chart is a landscape page whose footer names the file's last run, whichever
