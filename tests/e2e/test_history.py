@@ -94,10 +94,12 @@ def test_list_and_chart_are_printed():
             assert os.path.isfile(os.path.join(t.basis_pfad, "drucktmp.DBF"))
 
             # Qt Charts comes with the first chart, not before.
-            assert not {CHART_MODULE, "libQt6Charts.so.6"} & t.mapped_libraries()
+            def chart_libraries():
+                return {n.split(".so")[0] for n in t.mapped_libraries() if n.startswith((CHART_MODULE, "libQt6Charts.so"))}
+            assert not chart_libraries()
             t.click_control("TGesamtstatistikDialog", "Graphbutton")
             t.window_shown("TFilterDialog")
-            assert {CHART_MODULE, "libQt6Charts.so.6"} <= t.mapped_libraries()
+            assert chart_libraries() == {"libtavok_progress_chart", "libQt6Charts"}, t.mapped_libraries()
             t.click_control("TFilterDialog", "druckbutton")
             answer_message(t, "Soll die Grafik gedruckt werden?")
             wait_for(lambda: len([p for p in cups.pdfs() if os.path.getsize(p) > 0]) >= 2, timeout=60,
