@@ -223,6 +223,7 @@ int main(int argc, char **argv)
     qCInfo(lcStartup).noquote() << "BasisPfad" << state.env.BasisPfad;
     qCInfo(lcStartup).noquote() << "recovery folder" << state.env.RecoveryFolder;
     qCInfo(lcStartup).noquote() << "window system" << platform::extrasDescription();
+    qCInfo(lcStartup).noquote() << "screens read" << (seen.fromXServer ? "from the X server" : "through Qt");
     if (state.env.HostWindow >= 0 && !platform::hostOwnerAvailable())
         qCInfo(lcStartup).noquote() << "host window" << state.env.HostWindow << "skipped: no owner window from"
                                     << "another program on" << platform::windowSystem();

@@ -1,5 +1,6 @@
 #include "app/MainScreenFlows.h"
 
+#include "core/exercise/DialogResult.h"
 #include "app/MainScreenViews.h"
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
@@ -41,7 +42,7 @@ int MainScreenFlows::options()
 {
     bool useJoystick = m_state.options.useJoystick == 1;
     const int result = m_views.askOptions(useJoystick, m_state.env.JoystickPresent);
-    if (result == 1)
+    if (result == DialogResult::Ok)
         m_state.options.useJoystick = useJoystick ? 1 : 0;
     return result;
 }
@@ -60,8 +61,8 @@ int MainScreenFlows::overallStatistics()
     if (session.UserFileName.isEmpty()
         || SafeFile::openExisting(path, SafeFile::Access::Read).error().kind == FileError::Missing) {
         //~ message-box 4 ok
-        m_views.message(OverallText::tr("Es ist noch kein Benutzer angemeldet."), OverallText::tr("Hinweis"), false,
-                        true, 4);
+        m_views.message(OverallText::tr("Es ist noch kein Benutzer angemeldet."), OverallText::tr("Hinweis"),
+                        MessageOptions::ok(4));
         return 0;
     }
 
@@ -77,7 +78,7 @@ int MainScreenFlows::overallStatistics()
     if (fill.lines == 0) {
         //~ message-box 4 ok
         m_views.message(OverallText::tr("Es liegen noch keine Statistiken für den angemeldeten Benutzer vor."),
-                        OverallText::tr("Hinweis"), false, true, 4);
+                        OverallText::tr("Hinweis"), MessageOptions::ok(4));
         return 0;
     }
     history->runCountAtOpen = history->runCount;
@@ -118,7 +119,7 @@ void MainScreenFlows::saveOptionsAtEnd()
     if (!why.failed())
         return;
     m_views.message(OptionsText::tr("Die Einstellungen konnten nicht gespeichert werden.") + u'\n' + why.text(),
-                    OptionsText::tr("Hinweis"), false, true, 6);
+                    OptionsText::tr("Hinweis"), MessageOptions::ok(6));
 }
 
 void MainScreenFlows::offerLeftBehind()

@@ -27,7 +27,7 @@ struct OverallListFill {
 class MainScreenViews : public ExerciseFlowScreens {
 public:
     // The options dialog with the joystick choice (not changeable without a joystick); its
-    // result (1 OK, 2 cancel), the choice in useJoystick after OK.
+    // result (a DialogResult), the choice in useJoystick after OK.
     virtual int askOptions(bool &useJoystick, bool joystickPresent) = 0;
     // The help dialog.
     virtual void showHelp() = 0;

@@ -9,7 +9,6 @@
 #include "core/statistics/RunTypeText.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QGuiApplication>
 
 namespace {
@@ -34,13 +33,6 @@ public:
 private:
     bool m_shown;
 };
-
-int keepSaved(int result)
-{
-    if (result == 0)
-        programState().session.runUnsaved = false;
-    return result;
-}
 
 } // namespace
 
@@ -80,16 +72,6 @@ RunBlocksRead ReadRunBlocks(int blockNumber, bool todayFilter, const QString &pa
 {
     const WaitCursor waitCursor;
     return readRunBlocksFile(path, blockNumber, todayFilter, today, programState().env.words, list, previous);
-}
-
-int AppendRunBlock(const QString &path, FileError *why)
-{
-    return keepSaved(appendRunBlock(path, programState().session.lastRun, why));
-}
-
-int AppendRunBlock(QFile &file, FileError *why)
-{
-    return keepSaved(appendRunBlock(file, programState().session.lastRun, why));
 }
 
 QString RunTypeText(const RunResult &run)

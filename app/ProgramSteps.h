@@ -8,7 +8,6 @@
 
 #include <QString>
 
-class QFile;
 class SummaryLineSink;
 struct RunResult;
 struct RunBlocksRead;
@@ -38,12 +37,6 @@ bool LoadGraphics(qreal deviceScale = 1.0);
 // date.
 RunBlocksRead ReadRunBlocks(int blockNumber, bool todayFilter, const QString &path, SummaryLineSink *list,
                             const QString &today = {}, const RunResult &previous = {});
-
-// Appends session.lastRun to the statistics file at path (see appendRunBlock) and clears
-// session.runUnsaved when that worked. 0 appended, -1 I/O error, -2 no file of that name.
-int AppendRunBlock(const QString &path, FileError *why = nullptr);
-// The same through a given file object (its file name is the path).
-int AppendRunBlock(QFile &file, FileError *why = nullptr);
 
 // The name of the run's exercise type with env.words.
 QString RunTypeText(const RunResult &run);

@@ -12,6 +12,8 @@
 // Off unless QT_LOGGING_RULES="tavok.ui.info=true": lets outside drivers see a key was handled.
 Q_LOGGING_CATEGORY(lcLauncherUi, "tavok.ui", QtWarningMsg)
 
+namespace launcher {
+
 THaupt::THaupt(const QString &programFolder, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -97,3 +99,5 @@ void THaupt::centreOnScreen()
     const QSize whole = frameGeometry().size();
     move(area.x() + (area.width() - whole.width()) / 2, area.y() + (area.height() - whole.height()) / 2);
 }
+
+} // namespace launcher

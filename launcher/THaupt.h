@@ -5,6 +5,10 @@
 class QLabel;
 class QPushButton;
 
+// The launcher's own names: its window shares the design name THaupt with the main screen
+// of the program.
+namespace launcher {
+
 // The launcher's only window: a picture and the two buttons "&Installieren" and
 // "&Beenden". German only.
 class THaupt : public QDialog {
@@ -35,3 +39,5 @@ private:
     QPushButton *InstallButton = nullptr;
     QPushButton *EndeButton = nullptr;
 };
+
+} // namespace launcher

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     // Set before the application object exists, so that the window system takes it too.
     QCoreApplication::setApplicationName(QStringLiteral("Tavok (Autostart)"));
     QApplication app(argc, argv);
-    THaupt window(QCoreApplication::applicationDirPath());
+    launcher::THaupt window(QCoreApplication::applicationDirPath());
     window.show();
     return app.exec();
 }

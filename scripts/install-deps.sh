@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
-  libsdl2-dev libshp-dev libcups2-dev clang libclang-rt-14-dev libxcb1-dev
+  libsdl2-dev libshp-dev libcups2-dev clang libclang-rt-14-dev libxcb1-dev libxcb-randr0-dev
   # Wayland: the client library, the activation protocol and Qt's platform interface
   libwayland-dev wayland-protocols qt6-base-private-dev
   # run (qt6-wayland: Tavok as a native Wayland client)

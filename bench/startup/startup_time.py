@@ -5,7 +5,8 @@ exec to the first window mapped on the display (the X server's MapNotify, read t
 connection of our own that watches the root window). Both run on the same Xvfb, the same
 build and the same Qt; Tavok with "win" in a fresh temporary HOME. Prints each program's
 median, min and max of the rounds and Tavok's median as a multiple of the bare window's,
-and the resident memory of each once its window is up. For Tavok it also prints the time to
+and the resident memory of each once its window is up, and the time each spent on a processor
+until then (steadier than wall time on a busy machine). For Tavok it also prints the time to
 its main screen: from the exec to the moment the main screen logs that it is on the screen
 (its window map on tavok.ui, read as it comes).
 
@@ -78,6 +79,19 @@ class MapWatcher:
         self.x11.XCloseDisplay(self.display)
 
 
+def cpu_ms(pid):
+    """Time all threads of `pid` have spent on a processor so far, in ms (the scheduler's own
+    count, in ns: steadier than wall time on a busy machine)."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return float("nan")
+    return total / 1e6
+
+
 def resident_mb(pid):
     try:
         with open(f"/proc/{pid}/status") as f:
@@ -111,7 +125,8 @@ def wait_main_screen(t, line=MAIN_SCREEN_LINE, timeout=30.0):
 
 def measure(display, watcher, binary, args, shown_line=None):
     """(ms from exec to the first mapped window, ms to `shown_line` on stderr (the main screen
-    for Tavok; None when there is none to wait for), resident MB half a second later)."""
+    for Tavok; None when there is none to wait for), resident MB half a second later, ms on a
+    processor until the first window was mapped)."""
     tavok = binary != "bench_bare_window"
     if tavok:
         shown_line = MAIN_SCREEN_LINE
@@ -121,11 +136,12 @@ def measure(display, watcher, binary, args, shown_line=None):
         start = time.monotonic_ns()
         t.start()
         mapped = watcher.wait_map()
+        cpu = cpu_ms(t.proc.pid)
         main = wait_main_screen(t, shown_line) if shown_line else None
         time.sleep(0.5)
         rss = resident_mb(t.proc.pid)
     watcher.drain()
-    return (mapped - start) / 1e6, None if main is None else (main - start) / 1e6, rss
+    return (mapped - start) / 1e6, None if main is None else (main - start) / 1e6, rss, cpu
 
 
 def rounds_on(screen, rounds, tavok, tavok_args, bare_full_screen=False):
@@ -138,14 +154,15 @@ def rounds_on(screen, rounds, tavok, tavok_args, bare_full_screen=False):
                 ("Tavok " + " ".join(tavok_args), tavok, tavok_args, None)]
     if bare_full_screen:
         programs.append(("bare full screen", "bench_bare_window", ["full"], b"painted\n"))
-    figures = {name: {"first": [], "main": [], "rss": []} for name, _, _, _ in programs}
+    figures = {name: {"first": [], "main": [], "rss": [], "cpu": []} for name, _, _, _ in programs}
     try:
         measure(display, watcher, "bench_bare_window", [])  # warms the file cache for both
         measure(display, watcher, tavok, tavok_args)
         for round_no in range(rounds):
             for name, binary, program_args, shown_line in programs:
-                first, main, rss = measure(display, watcher, binary, program_args, shown_line)
+                first, main, rss, cpu = measure(display, watcher, binary, program_args, shown_line)
                 figures[name]["first"].append(first)
+                figures[name]["cpu"].append(cpu)
                 if main is not None:
                     figures[name]["main"].append(main)
                 figures[name]["rss"].append(rss)
@@ -165,6 +182,9 @@ def report(screen, rounds, figures):
               f"   resident {statistics.median(f['rss']):5.1f} MB")
     (bare_name, bare), (tavok_name, tavok) = list(figures.items())[:2]
     print(f"  Tavok / bare window    {statistics.median(tavok['first']) / statistics.median(bare['first']):.2f}x")
+    print(f"  on a processor until the first window: bare {statistics.median(bare['cpu']):.1f} ms, "
+          f"Tavok {statistics.median(tavok['cpu']):.1f} ms, "
+          f"{statistics.median(tavok['cpu']) / statistics.median(bare['cpu']):.2f}x (medians)")
     v = tavok["main"]
     print(f"  {'Tavok main screen':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}")
     full = figures.get("bare full screen")

@@ -1,5 +1,6 @@
 #include "core/exercise/RunController.h"
 
+#include "core/exercise/DialogResult.h"
 #include "core/exercise/RunClock.h"
 #include "core/exercise/RunLogging.h"
 #include "core/exercise/RunView.h"
@@ -107,7 +108,7 @@ void RunController::nextTrial()
     m_view.setCountText(QString::number(m_settings.trialCount + 1 - m_currentTrial));
     if (m_currentTrial > m_settings.trialCount) {
         finishRun();
-        close(1);
+        close(DialogResult::Ok);
         return;
     }
     hideStimulus();
@@ -261,11 +262,11 @@ void RunController::escape()
             //~ message-box 4 ok
             Text::tr("Eine statistische Auswertung erfolgt erst, wenn mindestens 8 Durchgänge durchlaufen wurden."),
             Text::tr("Hinweis"));
-        close(2);
+        close(DialogResult::Cancel);
         return;
     }
     finishRun();
-    close(1);
+    close(DialogResult::Ok);
 }
 
 void RunController::finishRun()

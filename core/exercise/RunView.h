@@ -30,6 +30,6 @@ public:
     virtual void stopPhaseTimer() = 0;
     // The notice shown when a run is dropped; returns when it has been closed.
     virtual void showEscapeMessage(const QString &text, const QString &caption) = 0;
-    // Ends the screen with result 1 (a run was produced) or 2 (dropped).
+    // Ends the screen with DialogResult::Ok (a run was produced) or Cancel (dropped).
     virtual void closeScreen(int result) = 0;
 };

@@ -12,7 +12,7 @@ bool isCongruent(int picture)
 
 void fillStimulusTable(StimulusTable &table, ExerciseType type)
 {
-    using namespace HauptItems;
+    using namespace StimulusItems;
     auto set = [&table](int picture, int target, int other) { table[picture] = {target, other}; };
     const int key = type.group * 10 + type.version;
     for (int v = 1; v <= 4; ++v) {
@@ -47,7 +47,7 @@ namespace {
 // sequenced one statement at a time: their order is part of the contract.
 int drawPicture(ExerciseType type, int c)
 {
-    using namespace HauptItems;
+    using namespace StimulusItems;
     const int value = c + 1;
     switch (type.group * 10 + type.version) {
     case 11:

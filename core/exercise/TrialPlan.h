@@ -16,8 +16,8 @@ struct ExerciseType {
 };
 
 // Picture numbers of HauptBMListe (see data/PictureItems.h).
-constexpr int StimulusPictureCount = HauptItems::StimulusCount; // 0..87 are stimuli and answers
-constexpr int AnswerBackgroundPicture = HauptItems::AnswerArea;
+constexpr int StimulusPictureCount = StimulusItems::StimulusCount; // 0..87 are stimuli and answers
+constexpr int AnswerBackgroundPicture = StimulusItems::AnswerArea;
 
 struct StimulusEntry {
     int targetValue = 0; // value of the right answer
@@ -28,7 +28,7 @@ using StimulusTable = std::array<StimulusEntry, StimulusPictureCount>;
 
 // Conflict pictures whose two attributes agree; never put into a plan.
 constexpr std::array<int, 16> CongruentSet = [] {
-    using namespace HauptItems;
+    using namespace StimulusItems;
     std::array<int, 16> set{};
     int i = 0;
     for (int v = 1; v <= 4; ++v)

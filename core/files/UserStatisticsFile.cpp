@@ -252,7 +252,7 @@ bool appendAllOrNothing(SafeFile &file, QFile &device, QByteArray block, int *co
     return ok;
 }
 
-int refused(FileError *why, const FileError &error, int result)
+AppendResult refused(FileError *why, const FileError &error, AppendResult result)
 {
     if (why)
         *why = error;
@@ -261,13 +261,13 @@ int refused(FileError *why, const FileError &error, int result)
 
 } // namespace
 
-int appendRunBlock(const QString &path, const RunResult &run, FileError *why, const FileIdentity &owner)
+AppendResult appendRunBlock(const QString &path, const RunResult &run, FileError *why, const FileIdentity &owner)
 {
     QFile device(path);
     return appendRunBlock(device, run, why, owner);
 }
 
-int appendRunBlock(QFile &device, const RunResult &run, FileError *why, const FileIdentity &owner)
+AppendResult appendRunBlock(QFile &device, const RunResult &run, FileError *why, const FileIdentity &owner)
 {
     const QString path = device.fileName();
     if (why)
@@ -276,7 +276,7 @@ int appendRunBlock(QFile &device, const RunResult &run, FileError *why, const Fi
     const EntryState entry = entryState(path);
     if (entry.type != EntryState::File) {
         const FileError error = SafeFile::openExisting(path, SafeFile::Access::Read).error();
-        return refused(why, error.failed() ? error : FileError{FileError::Missing, path, 0}, -2);
+        return refused(why, error.failed() ? error : FileError{FileError::Missing, path, 0}, AppendResult::NotTheFile);
     }
     // Other workstations may append to the same file: one writer at a time.
     FileLock lock(path);
@@ -284,9 +284,9 @@ int appendRunBlock(QFile &device, const RunResult &run, FileError *why, const Fi
     case FileLock::Result::Locked:
         break;
     case FileLock::Result::Busy:
-        return AppendFileInUse;
+        return AppendResult::FileInUse;
     case FileLock::Result::Failed:
-        return refused(why, lock.error(), -1);
+        return refused(why, lock.error(), AppendResult::IoError);
     }
     SafeFile file = SafeFile::openExisting(path, SafeFile::Access::Append);
     if (!file.isOpen()) {
@@ -294,18 +294,19 @@ int appendRunBlock(QFile &device, const RunResult &run, FileError *why, const Fi
         const FileError::Kind kind = file.error().kind;
         const bool gone = kind == FileError::Missing || kind == FileError::Link || kind == FileError::Folder
                           || kind == FileError::NotAFile;
-        return refused(why, file.error(), gone ? -2 : -1);
+        return refused(why, file.error(), gone ? AppendResult::NotTheFile : AppendResult::IoError);
     }
     if (owner.valid && !(file.identity() == owner))
-        return refused(why, FileError{FileError::Changed, path, 0}, -2);
+        return refused(why, FileError{FileError::Changed, path, 0}, AppendResult::NotTheFile);
     int code = EIO;
     if (!cutUnfinishedBlock(file) || !appendAllOrNothing(file, device, runBlockBytes(run), &code))
-        return refused(why, file.error().failed() ? file.error() : FileError{FileError::Failed, path, code}, -1);
+        return refused(why, file.error().failed() ? file.error() : FileError{FileError::Failed, path, code},
+                       AppendResult::IoError);
     // Replaced or deleted by someone else while the block went in: it is not in the file of
     // that name, so it does not count as saved.
     if (!file.isStillAtPath())
-        return refused(why, FileError{FileError::Changed, path, 0}, -1);
-    return 0;
+        return refused(why, FileError{FileError::Changed, path, 0}, AppendResult::IoError);
+    return AppendResult::Appended;
 }
 
 QByteArray runBlockBytes(const RunResult &run)

@@ -41,8 +41,17 @@ public:
 // field keeps its 10 characters.
 QByteArray runBlockBytes(const RunResult &run);
 
-// Result of appendRunBlock when another workstation kept the file's lock for the whole wait.
-inline constexpr int AppendFileInUse = -3;
+// What came of appending a run block.
+enum class AppendResult {
+    Appended = 0,
+    // An I/O error, or the file was replaced while the block went in; the file as before.
+    IoError = -1,
+    // No regular file of that name (nothing, a folder, a link, a FIFO ...), or not the file
+    // owner names; nothing written.
+    NotTheFile = -2,
+    // Another workstation kept the file's lock for the whole wait; nothing written.
+    FileInUse = -3,
+};
 
 // Appends the block of run to the file at path, all or nothing: the whole block goes out in
 // one write and is synced; on any error the file is cut back to its previous length. The
@@ -50,15 +59,14 @@ inline constexpr int AppendFileInUse = -3;
 // after another. An unfinished block that a writer killed halfway left at the end of the file
 // is cut away first (and logged), only when it is exactly the beginning of one block.
 // The file is opened without following a link and never blocks on a FIFO or a device.
-// 0: appended. -1: I/O error (or the file was replaced while the block went in), the file as
-// before. -2: no regular file of that name (nothing, a folder, a link, a FIFO ...), or not the
-// file owner names, when owner is given; nothing written. AppendFileInUse: the lock stayed
-// with another writer for a few seconds; nothing written. why (when given) names the entry
-// that was refused or failed, and why.
-int appendRunBlock(const QString &path, const RunResult &run, FileError *why = nullptr, const FileIdentity &owner = {});
+// The file owner names is checked only when owner is given; the lock is waited for a few
+// seconds. why (when given) names the entry that was refused or failed, and why.
+AppendResult appendRunBlock(const QString &path, const RunResult &run, FileError *why = nullptr,
+                            const FileIdentity &owner = {});
 // The same, writing through a given file object (its file name is the path; it is opened on
 // the checked file).
-int appendRunBlock(QFile &device, const RunResult &run, FileError *why = nullptr, const FileIdentity &owner = {});
+AppendResult appendRunBlock(QFile &device, const RunResult &run, FileError *why = nullptr,
+                            const FileIdentity &owner = {});
 
 // The line of the overall list for a block that has been read and evaluated:
 // number;svdate;type;trials;correct;mean;deviation;incorrect;interference

@@ -20,7 +20,7 @@ struct TextBox {
 
 // The user's name may take the band up to the time's box; a longer one is cut in its middle.
 constexpr TextBox NameBox{0.0, 0.7, 125.0, Qt::AlignLeft};
-constexpr TextBox ZeitBox{127.0, 0.7, 52.9, Qt::AlignRight};
+constexpr TextBox TimeBox{127.0, 0.7, 52.9, Qt::AlignRight};
 
 // The first two captions are as wide as their texts: left-aligned boxes up to the next column.
 constexpr std::array<TextBox, 8> CaptionBoxes = {{
@@ -88,7 +88,7 @@ PageLayout overallReportPage(const OverallReportContent &content, int index)
     const QFont heading = pageFont(12, true);
     const QFont body = pageFont(10, false);
     add(page, QStringLiteral("Name"), 0, NameBox, content.name, heading).cut = Qt::ElideMiddle;
-    add(page, QStringLiteral("Zeit"), 0, ZeitBox, content.zeit, heading);
+    add(page, QStringLiteral("Zeit"), 0, TimeBox, content.zeit, heading);
     for (int c = 0; c < 8; ++c)
         add(page, QStringLiteral("QRLabel%1").arg(c + 1), 0, CaptionBoxes[c], content.captions[c], body);
 

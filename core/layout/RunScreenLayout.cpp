@@ -38,7 +38,7 @@ RunScreenPictureSizes RunScreenPictureSizes::fromLists(const BitmapList &haupt, 
 {
     RunScreenPictureSizes sizes;
     sizes.background = haupt.size(AnswerBackgroundPicture);
-    sizes.picture = haupt.size(HauptItems::colourPatch(2)); // all answer pictures are of one size
+    sizes.picture = haupt.size(StimulusItems::colourPatch(2)); // all answer pictures are of one size
     sizes.leftEdgeWidth = scheme.width(SchemeItems::RunLeftEdge);
     sizes.rightEdgeWidth = scheme.width(SchemeItems::RunRightEdge);
     sizes.topEdgeHeight = scheme.height(SchemeItems::RunTopEdge);

@@ -7,7 +7,7 @@
 // haupt.bml / ehaupt.bml (TDaten::HauptBMListe): answer and stimulus pictures and the
 // background of the answer area. Values w (word), c (print colour), n (count) and d (digit)
 // are 1..4, the variant j of a pattern 0..2.
-namespace HauptItems {
+namespace StimulusItems {
 
 constexpr int colourPatch(int c) { return c - 1; }
 constexpr int digit(int d) { return 4 + d - 1; }
@@ -27,7 +27,7 @@ static_assert(wordInColour(1, 1) == colourWord(4) + 1 && dots(1, 0) == wordInCol
 static_assert(repeatedDigit(1, 1, 0) == dots(4, 2) + 1);
 static_assert(StimulusCount == 88 && Count == 89);
 
-} // namespace HauptItems
+} // namespace StimulusItems
 
 // scheme.bml / escheme.bml (TDaten::SchemeBMPliste): the main screen's button faces, logo
 // and background, the faces of the two exercise-group buttons, and the frame pieces of the

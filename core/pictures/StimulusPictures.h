@@ -11,7 +11,7 @@
 // Picture numbers as in core/pictures/PictureItems.h.
 namespace StimulusPictures {
 
-using namespace HauptItems;
+using namespace StimulusItems;
 
 // The whole list as the picture list files hold it.
 QList<QImage> draw(const PictureClass &pc, PictureLanguage language);

@@ -39,7 +39,7 @@ bool TDaten::LoadGraphics(const QString &programFolder, int screenClass, bool en
         scheme = BmlFile::indexFile(folder + prefix + QStringLiteral("scheme.bml"));
 
     // A list with fewer items than the screens address counts as a broken file.
-    if (!haupt.ok() || !scheme.ok() || haupt.items.size() < HauptItemCount
+    if (!haupt.ok() || !scheme.ok() || haupt.items.size() < StimulusItemCount
         || scheme.items.size() < SchemeItemCount) {
         HauptBMListe.setImages({});
         SchemeBMPliste.setImages({});
@@ -87,7 +87,7 @@ QString TDaten::loadFailureText()
     return QCoreApplication::translate("TDaten", "Fehler beim Einlesen der Grafiken bzw. Sounds.");
 }
 
-void TDaten::playWaveFalsch()
+void TDaten::playErrorSound()
 {
     SoundPlayer::instance().play(WaveFalsch.mid(WaveHeaderSize));
 }

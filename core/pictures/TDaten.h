@@ -21,7 +21,7 @@ public:
     JoystickDevice Joystick;   // the first joystick, captured when the main screen is first shown
 
     // Items a loaded list must hold at least.
-    static constexpr int HauptItemCount = HauptItems::Count;
+    static constexpr int StimulusItemCount = StimulusItems::Count;
     static constexpr int SchemeItemCount = SchemeItems::Count;
 
     // Loads HauptBMListe and SchemeBMPliste from DATA/<screenClass>/ below programFolder (which
@@ -42,7 +42,7 @@ public:
     static QString loadFailureText();
 
     // Starts the error sound and returns at once; silent when there is no sound device.
-    void playWaveFalsch();
+    void playErrorSound();
 
 private:
     bool m_restWaits = false;

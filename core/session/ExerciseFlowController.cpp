@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int Yes = 6;
-
 // Hides the main buttons for its lifetime.
 class HiddenMainButtons {
 public:
@@ -70,12 +68,12 @@ void ExerciseFlowController::saveLastRun()
 {
     bool chosenForIt = false;
     if (m_session.UserFileName.isEmpty()) {
-        const int answer = m_screens.message(
+        const MessageAnswer answer = m_screens.message(
             //~ message-box 8 yes-no
             tr("Es ist noch kein Benutzer angemeldet. Möchten Sie jetzt einen Benutzer auswählen bzw. anlegen, "
                "damit die Daten gespeichert werden können?"),
-            QStringLiteral("info"), true, true, 8);
-        if (answer == Yes)
+            QStringLiteral("info"), MessageOptions::question(8));
+        if (answer == MessageAnswer::Yes)
             chosenForIt = openUser();
     }
     if (m_session.UserFileName.isEmpty() || !m_session.runUnsaved)
@@ -87,8 +85,8 @@ void ExerciseFlowController::showLastRun()
 {
     if (m_session.lastRun.trialCount < 1) {
         //~ message-box 4 ok
-        m_screens.message(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"), false,
-                          true, 4);
+        m_screens.message(tr("Der aktuelle Benutzer hat noch keinen Durchgang absolviert."), tr("Hinweis"),
+                          MessageOptions::ok(4));
     } else {
         m_screens.showRunStatistics(m_session.lastRun);
         saveLastRun();
@@ -106,7 +104,7 @@ bool ExerciseFlowController::openUser()
     m_session.UserFileName = m_session.DialogFileName;
     // What the file is now: a run of this user goes into this file and no other.
     m_session.UserIdentity = fileIdentity(m_session.UserFolder + m_session.UserFileName);
-    m_screens.message(openedText(m_session.UserFileName), tr("Hinweis"), false, true, 6);
+    m_screens.message(openedText(m_session.UserFileName), tr("Hinweis"), MessageOptions::ok(6));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/statistics/RunResult.h"
 #include "core/exercise/RunSettings.h"
+#include "core/session/MessageOptions.h"
 
 #include <QString>
 
@@ -25,6 +26,6 @@ public:
     // The user selection dialog on the session's DialogFolder and DialogFileName; true when it
     // ended with "Öffnen".
     virtual bool chooseUser() = 0;
-    // The program's message box: 6 yes, 2 no or OK.
-    virtual int message(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount) = 0;
+    // The program's message box.
+    virtual MessageAnswer message(const QString &text, const QString &title, MessageOptions options) = 0;
 };

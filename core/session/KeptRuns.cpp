@@ -5,12 +5,6 @@
 #include "core/files/UserStatisticsFile.h"
 #include "core/statistics/RunTypeText.h"
 
-namespace {
-
-constexpr int Yes = 6;
-
-} // namespace
-
 KeptRuns::KeptRuns(SessionState &session, const WordTables &words, ExerciseFlowScreens &screens,
                    UnsavedRunStore *store, std::function<bool()> openUser)
     : m_session(session)
@@ -63,7 +57,7 @@ bool KeptRuns::saveLastRun(bool userChosenForIt)
     KeptRun kept{m_session.lastRun, m_session.lastRunOwner, m_session.lastRunRecoveryFile};
     if (kept.owner.nobody()) {
         if (m_session.UserFileName.isEmpty()
-            || (!userChosenForIt && ask(giveQuestion(kept.run, m_words, m_session.UserFileName)) != Yes))
+            || (!userChosenForIt && ask(giveQuestion(kept.run, m_words, m_session.UserFileName)) != MessageAnswer::Yes))
             return false;
         giveToCurrentUser(kept);
     }
@@ -103,7 +97,7 @@ bool KeptRuns::offerEarlier(Occasion occasion)
 KeptRuns::Outcome KeptRuns::offer(KeptRun &kept, Occasion occasion)
 {
     if (!kept.owner.nobody()) {
-        if (ask(ownerQuestion(kept.run, m_words, kept.owner.fileName)) != Yes)
+        if (ask(ownerQuestion(kept.run, m_words, kept.owner.fileName)) != MessageAnswer::Yes)
             return dropOrKeep(kept, occasion);
         if (saveInto(kept))
             return Outcome::Saved;
@@ -112,10 +106,10 @@ KeptRuns::Outcome KeptRuns::offer(KeptRun &kept, Occasion occasion)
     // A run of nobody: to the user just opened after a question naming both, otherwise to a
     // user the therapist chooses for it now.
     if (occasion == Occasion::Opening) {
-        if (ask(giveQuestion(kept.run, m_words, m_session.UserFileName)) != Yes)
+        if (ask(giveQuestion(kept.run, m_words, m_session.UserFileName)) != MessageAnswer::Yes)
             return dropOrKeep(kept, occasion);
     } else {
-        if (ask(chooseQuestion(kept.run, m_words)) != Yes || !m_openUser())
+        if (ask(chooseQuestion(kept.run, m_words)) != MessageAnswer::Yes || !m_openUser())
             return dropOrKeep(kept, occasion);
     }
     giveToCurrentUser(kept);
@@ -127,7 +121,7 @@ KeptRuns::Outcome KeptRuns::offer(KeptRun &kept, Occasion occasion)
 KeptRuns::Outcome KeptRuns::dropOrKeep(KeptRun &kept, Occasion occasion)
 {
     const bool end = occasion == Occasion::End;
-    if (ask(end ? dropAndEndQuestion(kept.run) : dropQuestion(kept.run)) != Yes)
+    if (ask(end ? dropAndEndQuestion(kept.run) : dropQuestion(kept.run)) != MessageAnswer::Yes)
         return end ? Outcome::Stay : Outcome::Kept;
     if (m_store)
         m_store->drop(kept.recoveryFile);
@@ -155,19 +149,20 @@ bool KeptRuns::saveInto(KeptRun &kept)
         // be another patient's: it takes the run only when the therapist says so.
         const FileIdentity now = fileIdentity(kept.owner.path());
         if (now.valid && !(now == kept.owner.identity)) {
-            if (ask(replacedQuestion(kept.run, kept.owner.fileName)) != Yes)
+            if (ask(replacedQuestion(kept.run, kept.owner.fileName)) != MessageAnswer::Yes)
                 return false;
             kept.owner.identity = now;
         }
     }
     // The append itself checks the identity again under the file's lock.
     FileError why;
-    const int result = appendRunBlock(kept.owner.path(), kept.run, &why, kept.owner.identity);
-    if (result == AppendFileInUse)
-        m_screens.message(fileInUseText(), tr("Hinweis"), false, true, 6);
-    else if (result != 0) // and which entry stood in the way, when one did
-        m_screens.message(why.addedTo(saveErrorText()), tr("Hinweis"), false, true, why.addsToMessages() ? 6 : 4);
-    if (result != 0)
+    const AppendResult result = appendRunBlock(kept.owner.path(), kept.run, &why, kept.owner.identity);
+    if (result == AppendResult::FileInUse)
+        m_screens.message(fileInUseText(), tr("Hinweis"), MessageOptions::ok(6));
+    else if (result != AppendResult::Appended) // and which entry stood in the way, when one did
+        m_screens.message(why.addedTo(saveErrorText()), tr("Hinweis"),
+                          MessageOptions::ok(why.addsToMessages() ? 6 : 4));
+    if (result != AppendResult::Appended)
         return false;
     if (m_store)
         m_store->drop(kept.recoveryFile);
@@ -175,10 +170,11 @@ bool KeptRuns::saveInto(KeptRun &kept)
     return true;
 }
 
-int KeptRuns::ask(const QString &question)
+MessageAnswer KeptRuns::ask(const QString &question)
 {
     // The caption is "info" in English, as with the other questions about saving.
-    return m_screens.message(question, tr("Hinweis", "caption of a question about saving"), true, true, 8);
+    return m_screens.message(question, tr("Hinweis", "caption of a question about saving"),
+                             MessageOptions::question(8));
 }
 
 QString KeptRuns::ownerQuestion(const RunResult &run, const WordTables &words, const QString &ownerFileName)

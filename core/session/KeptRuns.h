@@ -71,7 +71,7 @@ private:
     // The run now belongs to the current user; its recovery file says so.
     void giveToCurrentUser(KeptRun &kept);
     RunOwner currentUser() const;
-    int ask(const QString &question);
+    MessageAnswer ask(const QString &question);
 
     SessionState &m_session;
     const WordTables &m_words;

@@ -21,7 +21,7 @@ QString programFolderFor(const QString &applicationDirPath)
     return withSlash(QDir::fromNativeSeparators(applicationDirPath));
 }
 
-QString basisPfadFor(const QString &documentsFolder, const QString &programFolder)
+QString dataFolderFor(const QString &documentsFolder, const QString &programFolder)
 {
     const QString documents = QDir::fromNativeSeparators(documentsFolder).trimmed();
     if (!documents.isEmpty())
@@ -43,7 +43,7 @@ bool createFolder(const QString &folder)
 
 QString prepareBasisPfad(const QString &documentsFolder, const QString &programFolder)
 {
-    const QString folder = basisPfadFor(documentsFolder, programFolder);
+    const QString folder = dataFolderFor(documentsFolder, programFolder);
     // When the folder cannot be created the program still runs; saving then fails visibly.
     if (!documentsFolder.trimmed().isEmpty())
         createFolder(folder);

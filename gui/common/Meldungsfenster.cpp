@@ -18,7 +18,7 @@ QueuedAnswers &queued()
 
 } // namespace
 
-int Meldungsfenster(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount)
+MessageAnswer Meldungsfenster(const QString &text, const QString &title, MessageOptions options)
 {
     QueuedAnswers &q = queued();
     if (!q.answers.isEmpty()) {
@@ -26,12 +26,12 @@ int Meldungsfenster(const QString &text, const QString &title, bool yesNo, bool 
         const int answer = q.answers.takeFirst();
         if (const auto hook = q.whileAsked)
             hook(text); // a copy: the hook may queue or reset answers itself
-        return answer;
+        return answer == int(MessageAnswer::Yes) ? MessageAnswer::Yes : MessageAnswer::No;
     }
-    return meldungDialog().ask(text, title, yesNo, centred, lineCount);
+    return meldungDialog().ask(text, title, options);
 }
 
-namespace MeldungsfensterAnswers {
+namespace MessageBoxAnswers {
 
 void setNext(const QList<int> &answers)
 {
@@ -53,4 +53,4 @@ void reset()
     queued() = QueuedAnswers();
 }
 
-} // namespace MeldungsfensterAnswers
+} // namespace MessageBoxAnswers

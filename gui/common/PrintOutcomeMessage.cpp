@@ -18,15 +18,16 @@ void showPrintOutcome(const PrintOutcome &outcome, const QString &printedText, c
 {
     switch (outcome.status) {
     case PrintOutcome::Printed:
-        Meldungsfenster(printedText, printedTitle, false, true, 4);
+        Meldungsfenster(printedText, printedTitle, MessageOptions::ok(4));
         break;
     case PrintOutcome::SavedAsPdf:
-        Meldungsfenster(pdfSavedMessage(outcome.pdfPath, outcome.pageCount), Text::tr("Hinweis"), false, true, 6);
+        Meldungsfenster(pdfSavedMessage(outcome.pdfPath, outcome.pageCount), Text::tr("Hinweis"),
+                        MessageOptions::ok(6));
         break;
     case PrintOutcome::Failed:
         // Which entry of the data folder stood in the way, when one did.
-        Meldungsfenster(outcome.error.addedTo(failedText), Text::tr("Fehler"), false, true,
-                        outcome.error.addsToMessages() ? 6 : 4);
+        Meldungsfenster(outcome.error.addedTo(failedText), Text::tr("Fehler"),
+                        MessageOptions::ok(outcome.error.addsToMessages() ? 6 : 4));
         break;
     }
 }

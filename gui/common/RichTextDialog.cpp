@@ -26,7 +26,7 @@ RichTextDialog::RichTextDialog(const QString &name, const Geometry &geometry, QW
     helpbutton->setAutoDefault(false);
     // Tab never comes back to it: the only control to go to is OK.
     helpbutton->setFocusPolicy(Qt::ClickFocus);
-    connect(helpbutton, &QPushButton::clicked, this, [this] { done(1); });
+    connect(helpbutton, &QPushButton::clicked, this, [this] { done(DialogResult::Ok); });
 
     RichEdit = new RichEditView(helpbutton, ppp);
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
@@ -37,7 +37,7 @@ RichTextDialog::RichTextDialog(const QString &name, const Geometry &geometry, QW
     okbutton->move(geometry.okbutton);
     okbutton->setFont(pixelFont(QStringLiteral("Arial"), 13, true));
     okbutton->setCaptionColour(DialogColours::Caption);
-    connect(okbutton, &PictureButton::clicked, this, [this] { done(1); });
+    connect(okbutton, &PictureButton::clicked, this, [this] { done(DialogResult::Ok); });
 
     setContentPanel(ppp);
 }
@@ -56,7 +56,7 @@ bool RichTextDialog::keyPreview(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-        done(1);
+        done(DialogResult::Ok);
         return true;
     // The text never takes the focus; the keys that read on in a text scroll it from anywhere.
     case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;

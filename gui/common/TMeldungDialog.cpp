@@ -72,8 +72,8 @@ TMeldungDialog::TMeldungDialog(QWidget *parent)
         b->setFont(arial(13, true));
         b->setCaptionColour(QColor(0xD2, 0xDC, 0xF0));
     }
-    connect(jabutton, &PictureButton::clicked, this, [this] { done(6); });
-    connect(neinbutton, &PictureButton::clicked, this, [this] { done(2); });
+    connect(jabutton, &PictureButton::clicked, this, [this] { done(int(MessageAnswer::Yes)); });
+    connect(neinbutton, &PictureButton::clicked, this, [this] { done(int(MessageAnswer::No)); });
 
     setContentPanel(ppp);
 }
@@ -101,12 +101,12 @@ void TMeldungDialog::prepare(const QString &text, const QString &title, bool yes
     FormShow();
 }
 
-int TMeldungDialog::ask(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount)
+MessageAnswer TMeldungDialog::ask(const QString &text, const QString &title, MessageOptions options)
 {
-    prepare(text, title, yesNo, centred, lineCount);
+    prepare(text, title, options.yesNo, options.centred, options.lines);
     // For outside drivers: which message is on screen (line ends as blanks).
     qCInfo(lcUi).noquote() << "message" << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return exec();
+    return exec() == int(MessageAnswer::Yes) ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 void TMeldungDialog::placeText()
@@ -133,21 +133,21 @@ bool TMeldungDialog::keyPreview(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        done(6);
+        done(int(MessageAnswer::Yes));
         return true;
     case Qt::Key_Escape:
-        done(2);
+        done(int(MessageAnswer::No));
         return true;
     default:
         break;
     }
     const QString typed = event->text();
     if (typed == QLatin1String("J") || typed == QLatin1String("j")) {
-        done(6);
+        done(int(MessageAnswer::Yes));
         return true;
     }
     if (typed == QLatin1String("N") || typed == QLatin1String("n")) {
-        done(2);
+        done(int(MessageAnswer::No));
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/MessageOptions.h"
 #include "gui/common/TOwnFenster.h"
 
 class PictureButton;
@@ -14,8 +15,8 @@ public:
 
     // Sets up the box for one message without showing it.
     void prepare(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount);
-    // prepare(), then shows the box modally: 6 for yes, 2 for no / OK / Escape / close mark.
-    int ask(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount);
+    // prepare(), then shows the box modally.
+    MessageAnswer ask(const QString &text, const QString &title, MessageOptions options);
 
     QWidget *ppp = nullptr;
     QLabel *Textfeld = nullptr;

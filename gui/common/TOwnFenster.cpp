@@ -75,12 +75,33 @@ int TOwnFenster::exec()
 
 void TOwnFenster::reject()
 {
-    done(2);
+    done(DialogResult::Cancel);
 }
 
-bool TOwnFenster::keyPreview(QKeyEvent *)
+void TOwnFenster::setEnterAndEscape(std::function<void()> onEnter, std::function<void()> onEscape)
 {
-    return false;
+    m_onEnter = std::move(onEnter);
+    m_onEscape = std::move(onEscape);
+    setKeyPreview(true);
+}
+
+bool TOwnFenster::keyPreview(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!m_onEnter)
+            return false;
+        m_onEnter();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_onEscape)
+            return false;
+        m_onEscape();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TOwnFenster::paintEvent(QPaintEvent *)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/exercise/DialogResult.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
+
+#include <functional>
 
 class BitmapList;
 class QKeyEvent;
@@ -40,6 +44,9 @@ public:
     // Keys reach keyPreview() before the control that has the focus; Enter does not while a
     // button shows the keyboard's ring: it presses that button.
     void setKeyPreview(bool on) { m_keyPreview = on; }
+    // Enter runs onEnter and Escape runs onEscape, ahead of the control with the focus (as
+    // keyPreview() does, which this turns on: Enter on a button showing the ring presses it).
+    void setEnterAndEscape(std::function<void()> onEnter, std::function<void()> onEscape);
 
 public slots:
     // Shows the dialog modally; in tests a queued answer (gui/common/DialogAnswers.h) ends it unseen.
@@ -50,6 +57,7 @@ protected:
     // Sets the texts for the current language; runs on every show, after centring.
     virtual void FormShow() {}
     // Returns true when the key was handled; the control with the focus then never sees it.
+    // By default Enter and Escape as set with setEnterAndEscape().
     virtual bool keyPreview(QKeyEvent *event);
 
     void paintEvent(QPaintEvent *event) override;
@@ -67,6 +75,8 @@ private:
     QWidget *m_panel = nullptr;
     bool m_dragging = false;
     bool m_keyPreview = false;
+    std::function<void()> m_onEnter;
+    std::function<void()> m_onEscape;
     QPointer<QWindow> m_preparedWindow; // the native window the filter and the owner were set on
     QPoint m_dragOffset;
 };

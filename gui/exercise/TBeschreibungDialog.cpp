@@ -1,5 +1,6 @@
 #include "gui/exercise/TBeschreibungDialog.h"
 
+#include "core/exercise/DialogResult.h"
 #include "core/pictures/TDaten.h"
 #include "core/layout/FramePainter.h"
 #include "core/layout/InstructionScreenLayout.h"
@@ -137,7 +138,7 @@ void TBeschreibungDialog::keyPressEvent(QKeyEvent *event)
     focustimeraus();
     const int key = keyCodeOf(event);
     if (key == 27) {
-        done(2);
+        done(DialogResult::Cancel);
         return;
     }
     startStep(key);
@@ -148,12 +149,12 @@ void TBeschreibungDialog::startStep(int key)
     focustimeraus();
     setFocus(Qt::OtherFocusReason);
     if (key == 32)
-        done(1);
+        done(DialogResult::Ok);
 }
 
 void TBeschreibungDialog::reject()
 {
-    done(2);
+    done(DialogResult::Cancel);
 }
 
 void TBeschreibungDialog::done(int result)

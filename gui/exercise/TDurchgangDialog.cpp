@@ -342,7 +342,7 @@ void TDurchgangDialog::setBarsVisible(bool visible)
 
 void TDurchgangDialog::playErrorSound()
 {
-    daten().playWaveFalsch();
+    daten().playErrorSound();
 }
 
 void TDurchgangDialog::startPhaseTimer(int ms)
@@ -358,7 +358,7 @@ void TDurchgangDialog::stopPhaseTimer()
 
 void TDurchgangDialog::showEscapeMessage(const QString &text, const QString &caption)
 {
-    Meldungsfenster(text, caption, false, true, 4);
+    Meldungsfenster(text, caption, MessageOptions::ok(4));
 }
 
 void TDurchgangDialog::closeScreen(int result)

@@ -75,7 +75,7 @@ TParameterDialog::TParameterDialog(QWidget *parent)
     : TOwnFenster(parent)
 {
     setObjectName(QStringLiteral("TParameterDialog"));
-    setKeyPreview(true);
+    setEnterAndEscape([this] { Start(); }, [this] { done(DialogResult::Cancel); });
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
@@ -148,7 +148,7 @@ TParameterDialog::TParameterDialog(QWidget *parent)
         b->setCaptionColour(buttonTextColour);
     }
     connect(okbutton, &PictureButton::clicked, this, &TParameterDialog::Start);
-    connect(cancelbutton, &PictureButton::clicked, this, [this] { done(2); });
+    connect(cancelbutton, &PictureButton::clicked, this, [this] { done(DialogResult::Cancel); });
 
     // Out of sight; it holds the focus so that no radio button or edit does, and Space on it
     // starts. Tab never comes back to it: the ring goes round the controls that can be seen.
@@ -188,21 +188,6 @@ void TParameterDialog::FormShow()
     HBut1->setFocus(Qt::OtherFocusReason);
 }
 
-bool TParameterDialog::keyPreview(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Start();
-        return true;
-    case Qt::Key_Escape:
-        done(2);
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TParameterDialog::Start()
 {
     const QString typed = Durchspin->text();
@@ -210,7 +195,7 @@ void TParameterDialog::Start()
     if (decision.count != wholeNumberOf(typed) || typed.trimmed().isEmpty())
         Durchspin->setValue(decision.count);
     if (decision.close) {
-        done(1);
+        done(DialogResult::Ok);
         return;
     }
     {
@@ -219,7 +204,7 @@ void TParameterDialog::Start()
         DurchSpinButton->setValue(decision.count);
     }
     const CountCorrectionNotice notice = countCorrectionNotice();
-    Meldungsfenster(notice.text, notice.caption, false, true, 6);
+    Meldungsfenster(notice.text, notice.caption, MessageOptions::ok(6));
 }
 
 void TParameterDialog::done(int result)

@@ -54,7 +54,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool keyPreview(QKeyEvent *event) override;
 };
 
 // The one settings dialog, created at start-up (as a window of `parent`) and kept to the end.

@@ -1,5 +1,6 @@
 #include "gui/main/MainScreenWindows.h"
 
+#include "core/exercise/DialogResult.h"
 #include "app/ProgramState.h"
 #include "app/UserHistory.h"
 #include "core/exercise/JoystickRouting.h"
@@ -56,7 +57,7 @@ void MainScreenWindows::setMainButtonsVisible(bool visible)
 bool MainScreenWindows::askRunSettings(RunSettings &settings)
 {
     TParameterDialog &dialog = parameterDialog(m_mainWindow);
-    if (dialog.exec() != 1)
+    if (dialog.exec() != DialogResult::Ok)
         return false;
     settings = dialog.chosenSettings(settings.group);
     return true;
@@ -73,7 +74,7 @@ bool MainScreenWindows::showInstructions(const RunSettings &settings)
     const int start = instructions->exec();
     delete instructions;
     platform::restoreFullScreen(m_mainWindow);
-    return start == 1;
+    return start == DialogResult::Ok;
 }
 
 bool MainScreenWindows::runExercise(const RunSettings &settings, const QString &typeLabel, RunResult &finished)
@@ -84,11 +85,11 @@ bool MainScreenWindows::runExercise(const RunSettings &settings, const QString &
     if (runScreenHook())
         runScreenHook()(*screen);
     m_runScreenResult = screen->exec();
-    if (m_runScreenResult == 1)
+    if (m_runScreenResult == DialogResult::Ok)
         finished = screen->controller().result();
     delete screen;
     platform::restoreFullScreen(m_mainWindow);
-    return m_runScreenResult == 1;
+    return m_runScreenResult == DialogResult::Ok;
 }
 
 void MainScreenWindows::showRunStatistics(const RunResult &run)
@@ -105,15 +106,15 @@ bool MainScreenWindows::chooseUser()
     dialog.BasisPfad = programState().env.BasisPfad;
     dialog.DialogFolder = session.DialogFolder;
     dialog.DialogFileName = session.DialogFileName;
-    const bool opened = dialog.exec() == 1;
+    const bool opened = dialog.exec() == DialogResult::Ok;
     session.DialogFolder = dialog.DialogFolder;
     session.DialogFileName = dialog.DialogFileName;
     return opened;
 }
 
-int MainScreenWindows::message(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount)
+MessageAnswer MainScreenWindows::message(const QString &text, const QString &title, MessageOptions options)
 {
-    return Meldungsfenster(text, title, yesNo, centred, lineCount);
+    return Meldungsfenster(text, title, options);
 }
 
 int MainScreenWindows::askOptions(bool &useJoystick, bool joystickPresent)
@@ -125,7 +126,7 @@ int MainScreenWindows::askOptions(bool &useJoystick, bool joystickPresent)
     if (!joystickPresent)
         dialog.Joycheck->setEnabled(false);
     const int result = dialog.exec();
-    if (result == 1)
+    if (result == DialogResult::Ok)
         useJoystick = dialog.Joycheck->isChecked();
     return result;
 }

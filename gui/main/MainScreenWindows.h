@@ -21,7 +21,7 @@ public:
     bool runExercise(const RunSettings &settings, const QString &typeLabel, RunResult &finished) override;
     void showRunStatistics(const RunResult &run) override;
     bool chooseUser() override;
-    int message(const QString &text, const QString &title, bool yesNo, bool centred, int lineCount) override;
+    MessageAnswer message(const QString &text, const QString &title, MessageOptions options) override;
     int askOptions(bool &useJoystick, bool joystickPresent) override;
     void showHelp() override;
     OverallListFill fillOverallStatistics(const std::shared_ptr<UserHistory> &history,

@@ -1,6 +1,7 @@
 #include "gui/main/ScreenProbe.h"
 
 #include "platform/FontTeardown.h"
+#include "platform/SingleScreenProbe.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -42,6 +43,13 @@ ScreensSeen readScreens()
 ScreensSeen probeScreens(int argc, char **argv)
 {
     ScreensSeen seen;
+    // One X11 screen, as most computers have: its size straight from the X server.
+    if (const std::optional<platform::SingleScreen> one = platform::singleX11Screen(argc, argv)) {
+        seen.platform = QStringLiteral("xcb");
+        seen.fromXServer = true;
+        seen.screens.append({one->size, QRect(QPoint(0, 0), one->size), one->depth});
+        return seen;
+    }
     {
         int probeArgc = argc;
         QGuiApplication probe(probeArgc, argv);

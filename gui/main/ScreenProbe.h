@@ -20,6 +20,7 @@ struct ScreensSeen {
     QPoint pointer;
     bool pointerKnown = false;
     QString platform;
+    bool fromXServer = false; // read straight from the X server, not through Qt
 
     QList<QSize> sizes() const;
     QList<QRect> geometries() const;
@@ -28,6 +29,7 @@ struct ScreensSeen {
 // The screens of the running application.
 ScreensSeen readScreens();
 
-// The screens, read through a short-lived application object: Qt takes its scale factors only
-// before the program's own application object exists.
+// The screens before the program's application object exists (Qt takes its scale factors only
+// then): a single X11 screen straight from the X server, any other through a short-lived
+// application object.
 ScreensSeen probeScreens(int argc, char **argv);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
@@ -28,21 +27,16 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder, QObje
 {
     // Only a lock of a process that no longer runs is stale, however long the copy runs.
     m_lock.setStaleLockTime(0);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->canReadLine() && socket->readLine() == ActivateRequest)
-                    emit activationRequested();
-            });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        }
+    connect(&m_listener, &platform::LocalListener::lineReceived, this, [this](const QByteArray &line) {
+        if (line == ActivateRequest)
+            emit activationRequested();
     });
 }
 
 SingleInstance::~SingleInstance()
 {
     if (m_held) {
-        m_server.close();
+        m_listener.close();
         m_lock.unlock();
     }
 }
@@ -68,19 +62,12 @@ bool SingleInstance::acquire()
     if (!m_lock.tryLock(0)) {
         if (m_lock.error() != QLockFile::LockFailedError)
             return true; // no mark possible here: better to run than to refuse
-        QLocalSocket socket;
-        socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(1000)) {
-            socket.write(ActivateRequest);
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-        }
+        platform::sendLocalLine(m_socketPath, ActivateRequest, 1000);
         return false;
     }
     m_held = true;
     // A socket left by a copy that crashed is in the way; the lock says it is ours now.
-    QLocalServer::removeServer(m_socketPath);
-    m_server.listen(m_socketPath);
+    m_listener.listen(m_socketPath);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLocalServer>
+#include "platform/LocalChannel.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -37,7 +38,7 @@ private:
     QString m_lockPath;
     QString m_socketPath;
     QLockFile m_lock;
-    QLocalServer m_server;
+    platform::LocalListener m_listener;
     bool m_held = false;
 };
 

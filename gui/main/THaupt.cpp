@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -42,9 +43,14 @@ PictureButton *makeButton(const QString &name, int rest, int over, int pressed, 
     return button;
 }
 
+// Paints every pixel of its own: the main screen below need not paint under it.
 class BackPanel : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit BackPanel(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -56,7 +62,8 @@ protected:
         const QRect picture(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
         // Only what the picture leaves free is filled (on a dense screen a fill of the whole
         // panel first was millions of pixels painted twice).
-        const QRegion free = QRegion(rect()) - (background.isNull() ? QRect() : picture);
+        const bool covers = !background.isNull() && !background.hasAlphaChannel();
+        const QRegion free = QRegion(rect()) - (covers ? picture : QRect());
         for (const QRect &r : free)
             p.fillRect(r, QColor(0x27, 0x27, 0x27));
         if (!background.isNull())
@@ -74,7 +81,8 @@ THaupt::THaupt(QWidget *parent)
     setWindowTitle(QStringLiteral("Valdorn"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
+    // Painted opaquely: black only where the frame's pieces leave the screen free.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -262,11 +270,21 @@ void THaupt::FormShowFirst()
         logWindowMapWhenExposed(this);
 }
 
-void THaupt::paintEvent(QPaintEvent *)
+void THaupt::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const BitmapList &scheme = daten().SchemeBMPliste;
-    drawFramePieces(p, scheme, mainFramePieces(size(), scheme));
+    const QList<FramePiece> pieces = mainFramePieces(size(), scheme);
+    // On a dense screen a black fill of the whole screen under the pieces was millions of
+    // pixels painted twice.
+    QRegion black = event->region();
+    for (const FramePiece &piece : pieces) {
+        if (!scheme.pixmap(piece.item).hasAlphaChannel())
+            black -= piece.target;
+    }
+    for (const QRect &r : black)
+        p.fillRect(r, Qt::black);
+    drawFramePieces(p, scheme, pieces);
 }
 
 void THaupt::keyPressEvent(QKeyEvent *event)

@@ -39,7 +39,7 @@ void THilfeDialog::FormShow()
 bool THilfeDialog::keyPreview(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F11) {
-        Meldungsfenster(programState().env.BasisPfad, QStringLiteral("Variable \"BasisPfad\""), false, true, 4);
+        Meldungsfenster(programState().env.BasisPfad, QStringLiteral("Variable \"BasisPfad\""), MessageOptions::ok(4));
         return true;
     }
     return RichTextDialog::keyPreview(event);

@@ -14,7 +14,7 @@ TOptionenDialog::TOptionenDialog(QWidget *parent)
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setBold(true);
     setFont(dialogFont);
-    setKeyPreview(true);
+    setEnterAndEscape([this] { done(DialogResult::Ok); }, [this] { done(DialogResult::Cancel); });
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
@@ -47,8 +47,8 @@ TOptionenDialog::TOptionenDialog(QWidget *parent)
         b->setCaptionColour(QColor(0xD2, 0xDC, 0xF0));
     }
     cancelbutton->setText(QStringLiteral("OK"));
-    connect(cancelbutton, &PictureButton::clicked, this, [this] { done(1); });
-    connect(okbutton, &PictureButton::clicked, this, [this] { done(2); });
+    connect(cancelbutton, &PictureButton::clicked, this, [this] { done(DialogResult::Ok); });
+    connect(okbutton, &PictureButton::clicked, this, [this] { done(DialogResult::Cancel); });
 
     setContentPanel(ppp);
 }
@@ -59,21 +59,6 @@ void TOptionenDialog::FormShow()
     Joycheck->setText(tr("Joystick verwenden"));
     okbutton->setText(tr("Abbrechen"));
     cancelbutton->setText(QStringLiteral("OK"));
-}
-
-bool TOptionenDialog::keyPreview(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        done(1);
-        return true;
-    case Qt::Key_Escape:
-        done(2);
-        return true;
-    default:
-        return false;
-    }
 }
 
 TOptionenDialog &optionenDialog(QWidget *parent)

@@ -22,7 +22,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool keyPreview(QKeyEvent *event) override;
 };
 
 // The one options dialog, created on first use (as a window of `parent`) and kept to the end.

@@ -3,7 +3,6 @@
 #include "core/statistics/RunTypeText.h"
 #include "gui/statistics/TReport.h"
 #include "gui/statistics/TStatInfoDialog.h"
-#include "gui/common/DialogKeys.h"
 #include "gui/common/Meldungsfenster.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/PrintOutcomeMessage.h"
@@ -73,7 +72,7 @@ TEinzelstatistikDialog::TEinzelstatistikDialog(QWidget *parent)
 {
     using namespace SingleRunGeometry;
     setObjectName(QStringLiteral("TEinzelstatistikDialog"));
-    setKeyPreview(true);
+    setEnterAndEscape([this] { okbuttonClick(); }, [this] { cancelbuttonClick(); });
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
@@ -160,7 +159,8 @@ void TEinzelstatistikDialog::FormShow()
 void TEinzelstatistikDialog::okbuttonClick()
 {
     //~ message-box 4 yes-no
-    if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
+    if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(),
+                        MessageOptions::question(4)) != MessageAnswer::Yes)
         return;
     const RunResult &run = m_run;
     TReport &r = report();
@@ -184,22 +184,12 @@ void TEinzelstatistikDialog::okbuttonClick()
 
 void TEinzelstatistikDialog::cancelbuttonClick()
 {
-    done(2);
+    done(DialogResult::Cancel);
 }
 
 void TEinzelstatistikDialog::ErklButtonClick()
 {
     statInfoDialog().exec();
-}
-
-bool TEinzelstatistikDialog::keyPreview(QKeyEvent *event)
-{
-    const int result = dialogKeyResult(event);
-    if (result == 1)
-        okbuttonClick();
-    else if (result == 2)
-        cancelbuttonClick();
-    return result != 0;
 }
 
 TEinzelstatistikDialog &einzelstatistikDialog(QWidget *parent)

@@ -42,7 +42,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool keyPreview(QKeyEvent *event) override;
 
 private:
     RunResult m_run;

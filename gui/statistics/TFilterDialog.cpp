@@ -4,7 +4,6 @@
 #include "core/statistics/WordTables.h"
 #include "gui/common/Meldungsfenster.h"
 #include "core/layout/PageLayout.h"
-#include "gui/common/DialogKeys.h"
 #include "gui/common/DialogLook.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/PrintOutcomeMessage.h"
@@ -60,7 +59,7 @@ TFilterDialog::TFilterDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("TFilterDialog"));
     setFont(DialogLook::arialBold(13));
-    setKeyPreview(true);
+    setEnterAndEscape([this] { okbuttonClick(); }, [this] { cancelbuttonClick(); });
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
@@ -192,7 +191,8 @@ QStringList TFilterDialog::runLabels() const
 void TFilterDialog::druckbuttonClick()
 {
     //~ message-box 4 yes-no
-    if (Meldungsfenster(tr("Soll die Grafik gedruckt werden?"), QString(), true, true, 4) != 6)
+    if (Meldungsfenster(tr("Soll die Grafik gedruckt werden?"), QString(),
+                        MessageOptions::question(4)) != MessageAnswer::Yes)
         return;
     repaint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -238,22 +238,12 @@ PrintJob TFilterDialog::printJob(const QString &footer)
 
 void TFilterDialog::okbuttonClick()
 {
-    done(1);
+    done(DialogResult::Ok);
 }
 
 void TFilterDialog::cancelbuttonClick()
 {
-    done(2);
-}
-
-bool TFilterDialog::keyPreview(QKeyEvent *event)
-{
-    const int result = dialogKeyResult(event);
-    if (result == 1)
-        okbuttonClick();
-    else if (result == 2)
-        cancelbuttonClick();
-    return result != 0;
+    done(DialogResult::Cancel);
 }
 
 TFilterDialog &filterDialog(QWidget *parent)

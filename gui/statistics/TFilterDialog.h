@@ -61,7 +61,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool keyPreview(QKeyEvent *event) override;
 
 private:
     // The chart, made and placed the first time; false when its module cannot be loaded.

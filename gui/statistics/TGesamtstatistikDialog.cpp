@@ -9,7 +9,6 @@
 #include "core/files/SummaryLineModel.h"
 #include "gui/statistics/TGesamtReport.h"
 #include "gui/common/Meldungsfenster.h"
-#include "gui/common/DialogKeys.h"
 #include "gui/common/DialogLook.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/PrintOutcomeMessage.h"
@@ -51,7 +50,7 @@ TGesamtstatistikDialog::TGesamtstatistikDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("TGesamtstatistikDialog"));
     setFont(DialogLook::arialBold(13));
-    setKeyPreview(true);
+    setEnterAndEscape([this] { okbuttonClick(); }, [this] { cancelbuttonClick(); });
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
@@ -190,7 +189,7 @@ void TGesamtstatistikDialog::showUnreadableFile(const QString &path)
     const FileError why = SafeFile::openExisting(path, SafeFile::Access::Read).error();
     //~ message-box 6 ok file
     Meldungsfenster(why.addedTo(tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path))),
-                    tr("Hinweis"), false, true, 6);
+                    tr("Hinweis"), MessageOptions::ok(6));
 }
 
 int TGesamtstatistikDialog::selectedRow() const
@@ -260,7 +259,8 @@ void TGesamtstatistikDialog::druckbuttonClick()
     if (Lines->rowCount() == 0)
         return;
     //~ message-box 4 yes-no
-    if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(), true, true, 4) != 6)
+    if (Meldungsfenster(tr("Soll die Statistik gedruckt werden?"), QString(),
+                        MessageOptions::question(4)) != MessageAnswer::Yes)
         return;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -280,14 +280,14 @@ void TGesamtstatistikDialog::druckbuttonClick()
         //~ message-box 4 ok
         Meldungsfenster(tr("Die Druckdatenbank wird gerade an einem anderen Arbeitsplatz gedruckt. Bitte versuchen "
                            "Sie es gleich noch einmal."),
-                        tr("Hinweis"), false, true, 4);
+                        tr("Hinweis"), MessageOptions::ok(4));
         return;
     }
     if (made != PrintTable::Created) {
         // Which entry of the data folder stood in the way, when one did.
         //~ message-box 4 ok
-        Meldungsfenster(why.addedTo(tr("Die Druckdatenbank kann nicht generiert werden!")), tr("Fehler"), false, true,
-                        why.addsToMessages() ? 6 : 4);
+        Meldungsfenster(why.addedTo(tr("Die Druckdatenbank kann nicht generiert werden!")), tr("Fehler"),
+                        MessageOptions::ok(why.addsToMessages() ? 6 : 4));
         return;
     }
     showPrintOutcome(outcome, tr("Die Statistik wurde gedruckt."), tr("Hinweis"), tr("Die Statistik konnte nicht gedruckt werden."));
@@ -295,22 +295,12 @@ void TGesamtstatistikDialog::druckbuttonClick()
 
 void TGesamtstatistikDialog::okbuttonClick()
 {
-    done(1);
+    done(DialogResult::Ok);
 }
 
 void TGesamtstatistikDialog::cancelbuttonClick()
 {
-    done(2);
-}
-
-bool TGesamtstatistikDialog::keyPreview(QKeyEvent *event)
-{
-    const int result = dialogKeyResult(event);
-    if (result == 1)
-        okbuttonClick();
-    else if (result == 2)
-        cancelbuttonClick();
-    return result != 0;
+    done(DialogResult::Cancel);
 }
 
 TGesamtstatistikDialog &gesamtstatistikDialog(QWidget *parent)

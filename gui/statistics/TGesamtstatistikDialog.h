@@ -62,7 +62,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool keyPreview(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

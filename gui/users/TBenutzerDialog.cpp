@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int Yes = 6;
-
 QLabel *makeLabel(const char *name, const QRect &geometry, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -137,7 +135,7 @@ void TBenutzerDialog::okbuttonClick()
     if (!item || !item->isSelected()) {
         //~ message-box 6 ok
         Meldungsfenster(tr("Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an."),
-                        tr("Hinweis"), false, true, 6);
+                        tr("Hinweis"), MessageOptions::ok(6));
         return;
     }
     const QString fileName = item->data(Qt::UserRole).toString();
@@ -149,12 +147,12 @@ void TBenutzerDialog::okbuttonClick()
         return;
     }
     DialogFileName = fileName;
-    done(1);
+    done(DialogResult::Ok);
 }
 
 void TBenutzerDialog::cancelbuttonClick()
 {
-    done(2);
+    done(DialogResult::Cancel);
 }
 
 void TBenutzerDialog::NeuUserButtonClick()
@@ -163,7 +161,7 @@ void TBenutzerDialog::NeuUserButtonClick()
     // tree has moved on meanwhile.
     const QString folder = DialogFolder;
     TTextEingabeDialog &entry = textEingabeDialog(this);
-    if (entry.exec() != 1 || !insideDataFolder(folder, true))
+    if (entry.exec() != DialogResult::Ok || !insideDataFolder(folder, true))
         return;
     const QString fileName = entry.enteredName() + QStringLiteral(".dat");
     FileError why;
@@ -185,10 +183,10 @@ void TBenutzerDialog::NeuUserButtonClick()
     case UserDirectory::Creation::Failed:
         // Which entry of the folder stood in the way, when one did.
         //~ message-box 6 ok
-        Meldungsfenster(why.addedTo(tr("Fehler beim Anlegen des Benutzers.")), tr("Hinweis"), false, true, 6);
+        Meldungsfenster(why.addedTo(tr("Fehler beim Anlegen des Benutzers.")), tr("Hinweis"), MessageOptions::ok(6));
         return;
     case UserDirectory::Creation::InUse:
-        Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
+        Meldungsfenster(fileInUseText(), tr("Hinweis"), MessageOptions::ok(6));
         return;
     }
 }
@@ -207,7 +205,7 @@ void TBenutzerDialog::BenutzerbuttonClick()
     const QString name = UserDirectory::freeFolderName(ShellTree->selectedFolder(), newFolderBaseName());
     if (!ShellTree->createFolder(name))
         //~ message-box 6 ok
-        Meldungsfenster(tr("Fehler beim Anlegen des Ordners."), tr("Hinweis"), false, true, 6);
+        Meldungsfenster(tr("Fehler beim Anlegen des Ordners."), tr("Hinweis"), MessageOptions::ok(6));
 }
 
 void TBenutzerDialog::DeleteSelectedUser()
@@ -222,7 +220,8 @@ void TBenutzerDialog::DeleteSelectedUser()
     const QString name = item->text();
     const FileIdentity asked = fileIdentity(folder + fileName);
     //~ message-box 6 yes-no name
-    if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(), true, true, 6) != Yes)
+    if (Meldungsfenster(tr("Soll der Benutzer %1 wirklich gelöscht werden?").arg(name), QString(),
+                        MessageOptions::question(6)) != MessageAnswer::Yes)
         return;
     if (!insideDataFolder(folder, true)) {
         FillUserList();
@@ -234,16 +233,16 @@ void TBenutzerDialog::DeleteSelectedUser()
         //~ message-box 6 ok name folder
         Meldungsfenster(tr("Der Benutzer %1 ist im Ordner \"%2\" nicht mehr vorhanden.")
                             .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder))),
-                        tr("Hinweis"), false, true, 6);
+                        tr("Hinweis"), MessageOptions::ok(6));
         break;
     case UserDirectory::Deletion::InUse:
-        Meldungsfenster(fileInUseText(), tr("Hinweis"), false, true, 6);
+        Meldungsfenster(fileInUseText(), tr("Hinweis"), MessageOptions::ok(6));
         break;
     case UserDirectory::Deletion::Failed:
         // Not a silent failure when an entry of the folder stood in the way: it is named.
         if (why.addsToMessages())
-            Meldungsfenster(why.addedTo(tr("Der Benutzer %1 wurde nicht gelöscht.").arg(name)), tr("Hinweis"), false,
-                            true, 6);
+            Meldungsfenster(why.addedTo(tr("Der Benutzer %1 wurde nicht gelöscht.").arg(name)), tr("Hinweis"),
+                            MessageOptions::ok(6));
         break;
     case UserDirectory::Deletion::Deleted:
         break;
@@ -264,7 +263,7 @@ bool TBenutzerDialog::insideDataFolder(const QString &folder, bool sayWhy)
 
 void TBenutzerDialog::refuse(const QString &entry)
 {
-    Meldungsfenster(refusedText(entry), tr("Hinweis"), false, true, 6);
+    Meldungsfenster(refusedText(entry), tr("Hinweis"), MessageOptions::ok(6));
 }
 
 QString TBenutzerDialog::refusedText(const QString &entry)

@@ -1,6 +1,5 @@
 #include "gui/users/TTextEingabeDialog.h"
 
-#include "gui/common/DialogKeys.h"
 #include "gui/common/WidgetLook.h"
 #include "gui/common/PictureButton.h"
 
@@ -13,7 +12,7 @@ TTextEingabeDialog::TTextEingabeDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("TTextEingabeDialog"));
     setFont(arialBoldPixels(13));
-    setKeyPreview(true);
+    setEnterAndEscape([this] { okbuttonClick(); }, [this] { cancelbuttonClick(); });
 
     ppp = new QWidget;
     ppp->setObjectName(QStringLiteral("ppp"));
@@ -51,12 +50,12 @@ void TTextEingabeDialog::okbuttonClick()
 {
     NameEdit->setText(NameEdit->text().trimmed());
     if (!NameEdit->text().isEmpty())
-        done(1);
+        done(DialogResult::Ok);
 }
 
 void TTextEingabeDialog::cancelbuttonClick()
 {
-    done(2);
+    done(DialogResult::Cancel);
 }
 
 void TTextEingabeDialog::FormShow()
@@ -67,16 +66,6 @@ void TTextEingabeDialog::FormShow()
     okbutton->setText(tr("Abbrechen"));
     NameEdit->clear();
     NameEdit->setFocus();
-}
-
-bool TTextEingabeDialog::keyPreview(QKeyEvent *event)
-{
-    const int result = dialogKeyResult(event);
-    if (result == 1)
-        okbuttonClick();
-    else if (result == 2)
-        cancelbuttonClick();
-    return result != 0;
 }
 
 TTextEingabeDialog &textEingabeDialog(QWidget *parent)

@@ -27,7 +27,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool keyPreview(QKeyEvent *event) override;
 };
 
 // The one name entry, created on first use (as a window of `parent`) and kept to the end.

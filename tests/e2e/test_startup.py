@@ -2,9 +2,10 @@
 language, loading errors and Escape."""
 import os
 import re
+import subprocess
 import time
 
-from harness import Tavok, docs_picture, run_tests, wait_for
+from harness import Display, Tavok, docs_picture, run_tests, wait_for
 
 LOG = {"QT_LOGGING_RULES": "tavok.startup.info=true"}
 
@@ -32,6 +33,37 @@ def test_win_shows_the_main_screen_and_escape_ends_at_once():
         t.key("Escape")
         assert t.wait_exit(5) == 0
         assert time.monotonic() - start < 3
+
+
+def test_a_single_x11_screen_read_from_the_x_server_is_read_as_qt_would():
+    # (screen, X resources, read straight from the X server): the size and depth read without
+    # Qt give the same working area, scale and shown area as Qt's own answer (forced by naming
+    # the display on the command line); where Qt would scale by the font resolution, or a second
+    # monitor shares the screen, Qt is asked.
+    cases = [((800, 600, 24), None, True), ((1280, 720, 24), None, True), ((3840, 2160, 24), None, True),
+             ((1024, 768, 16), None, True), ((1920, 1080, 24), "Xft.dpi: 192", False),
+             ((1920, 1080, 24), "Xft.dpi: 96", True), ((2048, 768, 24), "monitors", False)]
+    for screen, setting, direct in cases:
+        display = Display(*screen)
+        try:
+            if setting == "monitors":
+                for name, geometry in (("left", "1024/270x768/200+0+0"), ("right", "1024/270x768/200+1024+0")):
+                    subprocess.run(["xrandr", "-d", display.name, "--setmonitor", name, geometry, "none"], check=True)
+            elif setting:
+                subprocess.run(["xrdb", "-display", display.name, "-merge", "-"], input=setting.encode(), check=True)
+            seen = {}
+            for how, extra in (("plain", []), ("named", ["-display", display.name])):
+                with Tavok(extra, display=display, env=LOG) as t:
+                    t.main_screen_ready()
+                    seen[how] = (startup_log(t, "screens read"), startup_log(t, "working area").split("working area")[-1])
+                    t.key("Escape")
+                    assert t.wait_exit(5) == 0, (screen, setting, how)
+            expected = "from the X server" if direct else "through Qt"
+            assert seen["plain"][0].endswith(expected), (screen, setting, seen)
+            assert seen["named"][0].endswith("through Qt"), (screen, setting, seen)
+            assert seen["plain"][1] == seen["named"][1] != "", (screen, setting, seen)
+        finally:
+            display.close()
 
 
 def test_debug_800_600_uses_the_middle_picture_class():

@@ -42,7 +42,7 @@ class TestLauncher : public QObject {
 private slots:
     void windowLayout()
     {
-        THaupt window(QStringLiteral("/nowhere"));
+        launcher::THaupt window(QStringLiteral("/nowhere"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -105,7 +105,7 @@ private slots:
 
         QTemporaryDir folder;
         makeInstaller(folder.path(), Installer(installer));
-        THaupt window(folder.path());
+        launcher::THaupt window(folder.path());
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

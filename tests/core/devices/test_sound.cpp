@@ -122,7 +122,7 @@ void TestSound::noDeviceIsSilent()
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     QVERIFY(!SoundPlayer::instance().open());
     QVERIFY(!SoundPlayer::instance().open()); // a failed opening is not retried on every sound
-    daten().playWaveFalsch(); // must neither crash nor block nor complain
+    daten().playErrorSound(); // must neither crash nor block nor complain
     QVERIFY(!SoundPlayer::instance().play(ErrorSound::samples()));
     QCOMPARE(SoundPlayer::instance().queuedBytes(), 0u);
     SoundPlayer::instance().shutdown();
@@ -177,7 +177,7 @@ void TestSound::playingSendsTheSamplesToTheDevice()
     // The data module opens the device when it is made, before anything is played.
     TDaten data;
     QVERIFY(SoundPlayer::instance().isOpen());
-    data.playWaveFalsch();
+    data.playErrorSound();
     // Played in real time by SDL's own thread; the call itself has returned already.
     QTRY_VERIFY_WITH_TIMEOUT(SoundPlayer::instance().queuedBytes() == 0, 10000);
     SoundPlayer::instance().shutdown(); // closes the device, which flushes the file

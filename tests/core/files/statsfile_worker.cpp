@@ -109,12 +109,12 @@ int append(const QString &path, int writer, int count, bool big)
         const RunResult run = runOf(writer, i, big);
         for (;;) {
             FileError why;
-            const int result = appendRunBlock(path, run, &why);
-            if (result == 0)
+            const AppendResult result = appendRunBlock(path, run, &why);
+            if (result == AppendResult::Appended)
                 break;
-            if (result != AppendFileInUse) {
-                say("fail " + QByteArray::number(writer) + ' ' + QByteArray::number(i) + ' ' + QByteArray::number(result)
-                    + ' ' + why.text().toUtf8());
+            if (result != AppendResult::FileInUse) {
+                say("fail " + QByteArray::number(writer) + ' ' + QByteArray::number(i) + ' '
+                    + QByteArray::number(int(result)) + ' ' + why.text().toUtf8());
                 return 1;
             }
             say("busy " + QByteArray::number(writer) + ' ' + QByteArray::number(i));

@@ -151,7 +151,7 @@ private slots:
             cutLeftBehind = false;
             break;
         case Then::AnotherPatientInLowerCaseAppended:
-            QCOMPARE(appendRunBlock(lowerAnna, runNumber(12)), 0);
+            QCOMPARE(appendRunBlock(lowerAnna, runNumber(12)), AppendResult::Appended);
             lowerRuns += runBlockBytes(runNumber(12));
             break;
         case Then::AnotherPatientInCapitalsDeleted:
@@ -176,7 +176,7 @@ private slots:
         if (cutLeftBehind)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                                    "cut off \\d+ bytes of a run left unfinished at the end of .*/Anna\\.dat$")));
-        QCOMPARE(appendRunBlock(anna, runNumber(7)), 0);
+        QCOMPARE(appendRunBlock(anna, runNumber(7)), AppendResult::Appended);
         QCOMPARE(bytesOf(anna), annaRuns + runBlockBytes(runNumber(7)));
         QCOMPARE(blocksRead(anna), int(annaRuns.count("$ eodata")) + 1);
         QCOMPARE(bytesOf(lowerAnna), lowerRuns);
@@ -194,13 +194,13 @@ private slots:
         const QString anna = folder.data(QStringLiteral("Anna.dat"));
         hostile::Folder::write(anna, runs({1}));
         const FileIdentity owner = fileIdentity(anna);
-        QCOMPARE(appendRunBlock(anna, runNumber(2), nullptr, owner), 0);
+        QCOMPARE(appendRunBlock(anna, runNumber(2), nullptr, owner), AppendResult::Appended);
 
         hostile::Folder::write(folder.data(QStringLiteral("copy.dat")), runs({1, 2, 3}));
         QVERIFY(QFile::remove(anna));
         QVERIFY(QFile::rename(folder.data(QStringLiteral("copy.dat")), anna));
         FileError why;
-        QCOMPARE(appendRunBlock(anna, runNumber(4), &why, owner), -2);
+        QCOMPARE(appendRunBlock(anna, runNumber(4), &why, owner), AppendResult::NotTheFile);
         QCOMPARE(why.kind, FileError::Changed);
         QCOMPARE(why.path, anna);
         QCOMPARE(bytesOf(anna), runs({1, 2, 3}));
@@ -237,7 +237,7 @@ private slots:
         hostile::Folder::write(anna, complete + end);
         if (cut)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cut off %1 bytes").arg(end.size())));
-        QCOMPARE(appendRunBlock(anna, runNumber(7)), 0);
+        QCOMPARE(appendRunBlock(anna, runNumber(7)), AppendResult::Appended);
         const QByteArray kept = cut ? QByteArray() : end + (end.endsWith('\n') || end.endsWith('\r') ? "" : "\r\n");
         QCOMPARE(bytesOf(anna), complete + kept + runBlockBytes(runNumber(7)));
     }

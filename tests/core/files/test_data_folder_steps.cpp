@@ -180,8 +180,8 @@ Outcome run(Step step, Practice &p)
     Outcome out;
     switch (step) {
     case Step::Append: {
-        const int result = appendRunBlock(p.anna, aRun(9), &out.error);
-        out.refused = result != 0;
+        const AppendResult result = appendRunBlock(p.anna, aRun(9), &out.error);
+        out.refused = result != AppendResult::Appended;
         break;
     }
     case Step::CreateUser:

@@ -39,7 +39,7 @@ QStringList makeFiles(const QString &folder)
     const QString user = folder + QStringLiteral("/Anna.dat");
     RunResult run;
     run.prname = QStringLiteral("T a v o k");
-    if (appendRunBlock(user, run) != 0)
+    if (appendRunBlock(user, run) != AppendResult::Appended)
         return {};
     const QString options = folder + QStringLiteral("/optionen.cfg");
     if (!writeOptionsFile(options, OptionsRecord{}))

@@ -2,7 +2,9 @@
 // leaves the file as it was and the run unsaved.
 #include "support/test_statsfile_helpers.h"
 
+#include "core/files/FileIdentity.h"
 #include "core/files/UserStatisticsFile.h"
+#include "core/session/KeptRuns.h"
 #include "app/ProgramState.h"
 #include "app/ProgramSteps.h"
 
@@ -85,6 +87,41 @@ private:
     qint64 m_written = 0;
 };
 
+// The windows of a save: only its messages are shown, and kept.
+class MessageRecorder : public ExerciseFlowScreens {
+public:
+    QStringList messages;
+
+    void setMainButtonsVisible(bool) override {}
+    bool askRunSettings(RunSettings &) override { return false; }
+    bool showInstructions(const RunSettings &) override { return false; }
+    bool runExercise(const RunSettings &, const QString &, RunResult &) override { return false; }
+    void showRunStatistics(const RunResult &) override {}
+    bool chooseUser() override { return false; }
+    MessageAnswer message(const QString &text, const QString &, MessageOptions) override
+    {
+        messages << text;
+        return MessageAnswer::No;
+    }
+};
+
+// Saves session.lastRun into the file at path as the program saves a run of the user whose
+// file that is; true when it was saved. Any message shown goes to messages.
+bool saveLastRunInto(const QString &path, QStringList *messages = nullptr)
+{
+    SessionState &session = programState().session;
+    const QFileInfo file(path);
+    session.lastRunOwner = {file.absolutePath() + u'/', file.fileName(), fileIdentity(path)};
+    session.UserFolder = session.lastRunOwner.folder;
+    session.UserFileName = session.lastRunOwner.fileName;
+    MessageRecorder screens;
+    const bool saved = KeptRuns(session, programState().env.words, screens, nullptr, [] { return false; })
+                           .saveLastRun(false);
+    if (messages)
+        *messages = screens.messages;
+    return saved;
+}
+
 } // namespace
 
 class TestStatsFileWrite : public QObject {
@@ -116,7 +153,7 @@ private slots:
         QCOMPARE(runBlockBytes(exampleRun()), golden);
 
         const QString path = newFile({}); // a new user's file is empty
-        QCOMPARE(AppendRunBlock(path), 0);
+        QVERIFY(saveLastRunInto(path));
         QCOMPARE(readBytes(path), golden);
         QVERIFY(!programState().session.runUnsaved);
 
@@ -206,7 +243,7 @@ private slots:
         for (const RunResult &run : {second, third}) {
             programState().session.lastRun = run;
             programState().session.runUnsaved = true;
-            QCOMPARE(AppendRunBlock(path), 0);
+            QVERIFY(saveLastRunInto(path));
             QVERIFY(!programState().session.runUnsaved);
         }
         QVERIFY(readBytes(path).startsWith(before));
@@ -244,7 +281,7 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, between);
         const QString path = newFile(before);
-        QCOMPARE(AppendRunBlock(path), 0);
+        QVERIFY(saveLastRunInto(path));
         QCOMPARE(readBytes(path), before + between + fixture("example_block.dat"));
         StringListSink list;
         ReadRunBlocks(0, false, path, &list);
@@ -255,19 +292,20 @@ private slots:
     void appendWithoutFile_data()
     {
         QTest::addColumn<bool>("folder");
-        QTest::addColumn<int>("result");
-        QTest::newRow("no file of that name") << false << -2;
-        QTest::newRow("a folder of that name") << true << -2;
+        QTest::newRow("no file of that name") << false;
+        QTest::newRow("a folder of that name") << true;
     }
 
     void appendWithoutFile()
     {
         QFETCH(bool, folder);
-        QFETCH(int, result);
         const QString path = m_dir.filePath(QStringLiteral("absent%1.dat").arg(++m_fileNumber));
         if (folder)
             QVERIFY(QDir().mkdir(path));
-        QCOMPARE(AppendRunBlock(path), result);
+        QStringList messages;
+        QVERIFY(!saveLastRunInto(path, &messages));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().startsWith(KeptRuns::saveErrorText()));
         QVERIFY(programState().session.runUnsaved);
         QCOMPARE(QFileInfo(path).isDir(), folder);
         QCOMPARE(QFileInfo::exists(path), folder);
@@ -291,13 +329,13 @@ private slots:
         const QString path = newFile(before);
 
         FailingFile file(path, failAfter);
-        QCOMPARE(AppendRunBlock(file), -1);
+        QCOMPARE(appendRunBlock(file, programState().session.lastRun), AppendResult::IoError);
         QCOMPARE(file.sizeAtFailure, before.size() + failAfter); // the partial block did reach the disk...
         QCOMPARE(readBytes(path), before);                       // ...and was cut away again
         QVERIFY(programState().session.runUnsaved);
 
         // The run can be saved once the device works again.
-        QCOMPARE(AppendRunBlock(path), 0);
+        QVERIFY(saveLastRunInto(path));
         QCOMPARE(readBytes(path), before + before);
         QVERIFY(!programState().session.runUnsaved);
     }
@@ -316,11 +354,14 @@ private slots:
         auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         if (setrlimit(RLIMIT_FSIZE, &limited) != 0)
             QSKIP("cannot limit the file size");
-        const int result = AppendRunBlock(path);
+        QStringList messages;
+        const bool saved = saveLastRunInto(path, &messages);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
 
-        QCOMPARE(result, -1);
+        QVERIFY(!saved);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().startsWith(KeptRuns::saveErrorText()));
         QCOMPARE(readBytes(path), before);
         QVERIFY(programState().session.runUnsaved);
 #else

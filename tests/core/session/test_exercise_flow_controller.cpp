@@ -92,8 +92,10 @@ struct ScriptedScreens : ExerciseFlowScreens {
         }
         return userChosen;
     }
-    int message(const QString &text, const QString &title, bool yesNo, bool, int lineCount) override
+    MessageAnswer message(const QString &text, const QString &title, MessageOptions options) override
     {
+        const bool yesNo = options.yesNo;
+        const int lineCount = options.lines;
         titles << title;
         if (text == NoUserQuestion)
             log << QStringLiteral("question%1").arg(lineCount);
@@ -104,8 +106,8 @@ struct ScriptedScreens : ExerciseFlowScreens {
         else
             log << text;
         if (!yesNo)
-            return 2;
-        return answers.isEmpty() ? 2 : answers.takeFirst();
+            return MessageAnswer::No;
+        return answers.isEmpty() ? MessageAnswer::No : MessageAnswer(answers.takeFirst());
     }
 };
 

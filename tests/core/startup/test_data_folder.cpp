@@ -92,7 +92,7 @@ private slots:
             QCOMPARE(choice.folder, m_tmp.filePath(QStringLiteral("praxis/")));
             QVERIFY(!QFileInfo::exists(documents)); // the own folder is not made
         } else {
-            QCOMPARE(choice.folder, basisPfadFor(documents, QStringLiteral("/opt/tavok/")));
+            QCOMPARE(choice.folder, dataFolderFor(documents, QStringLiteral("/opt/tavok/")));
             QVERIFY(QFileInfo(choice.folder).isDir());
         }
         // Nothing is left in the folder that was tried.
@@ -132,7 +132,7 @@ private slots:
         const DataFolderChoice choice = chooseDataFolder(QString(), path, QStringLiteral("/opt/tavok/"), own);
         QVERIFY(!choice.practice);
         if (usable) {
-            QCOMPARE(choice.folder, basisPfadFor(path, QStringLiteral("/opt/tavok/")));
+            QCOMPARE(choice.folder, dataFolderFor(path, QStringLiteral("/opt/tavok/")));
             QCOMPARE(choice.unusableDocuments, QString());
             QCOMPARE(dataFolderNotices(choice), QStringList());
             return;

@@ -152,13 +152,13 @@ private slots:
         QFETCH(QString, documents);
         QFETCH(QString, programFolder);
         QFETCH(QString, expected);
-        QCOMPARE(basisPfadFor(documents, programFolder), expected);
+        QCOMPARE(dataFolderFor(documents, programFolder), expected);
     }
 
     void createFolderMakesParents()
     {
         QTemporaryDir tmp;
-        const QString folder = basisPfadFor(tmp.path() + "/Documents", "/opt/x/");
+        const QString folder = dataFolderFor(tmp.path() + "/Documents", "/opt/x/");
         QVERIFY(createFolder(folder));
         QVERIFY(QFileInfo(folder).isDir());
     }
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(QDir().mkpath(programFolder));
         const QString documents = withDocuments ? tmp.path() + "/Documents" : QString();
         const QString folder = prepareBasisPfad(documents, programFolder);
-        QCOMPARE(folder, basisPfadFor(documents, programFolder));
+        QCOMPARE(folder, dataFolderFor(documents, programFolder));
         QCOMPARE(QFileInfo(folder).isDir(), created);
         if (!withDocuments)
             QCOMPARE(folder, tmp.path() + "/base/Daten/");

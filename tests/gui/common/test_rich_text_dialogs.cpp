@@ -73,7 +73,7 @@ private slots:
 
     void init()
     {
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         for (const char *name : {"hilfe.rtf", "ehilfe.rtf", "stat.rtf"})
             QFile::remove(dataFile(QLatin1String(name)));
     }
@@ -244,7 +244,7 @@ private slots:
     // F11 shows the data folder and leaves the help open.
     void f11ShowsBasisPfad()
     {
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         bool openAfter = false;
         open(Which::Help, [&](RichTextDialog &d) {
             QTest::keyClick(d.windowHandle(), Qt::Key_F11);
@@ -252,7 +252,7 @@ private slots:
             QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         });
         QVERIFY(openAfter);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{programState().env.BasisPfad});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{programState().env.BasisPfad});
     }
 
     void releaseDate()

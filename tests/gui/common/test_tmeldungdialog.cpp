@@ -209,7 +209,7 @@ private slots:
         LanguageScope scope(language);
         TMeldungDialog &box = meldungDialog();
         const int got = runModal(box,
-            [&] { return Meldungsfenster(QStringLiteral("Wirklich?"), QStringLiteral("Frage"), yesNo, true, 4); },
+            [&] { return int(Meldungsfenster(QStringLiteral("Wirklich?"), QStringLiteral("Frage"), {yesNo, 4, true})); },
             [&] { give(box, input); });
         QCOMPARE(got, result);
         QVERIFY(!box.isVisible());
@@ -220,7 +220,7 @@ private slots:
         TMeldungDialog &box = meldungDialog();
         bool stillOpen = false;
         const int got = runModal(box,
-            [&] { return Meldungsfenster(QStringLiteral("Text"), QStringLiteral("T"), true, true, 4); },
+            [&] { return int(Meldungsfenster(QStringLiteral("Text"), QStringLiteral("T"), MessageOptions::question(4))); },
             [&] {
                 QTest::keyClick(box.windowHandle(), Qt::Key_X);
                 QTest::keyClick(box.windowHandle(), Qt::Key_Space);

@@ -58,8 +58,8 @@ class ScreenDriver {
 public:
     explicit ScreenDriver(std::function<void(TDurchgangDialog &)> onPicture)
     {
-        MeldungsfensterAnswers::reset();
-        MeldungsfensterAnswers::setNext({2, 2, 2});
+        MessageBoxAnswers::reset();
+        MessageBoxAnswers::setNext({2, 2, 2});
         // The statistics dialog after a kept run is answered unseen; it keeps what it showed.
         DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2, [this](QDialog &dialog) {
             if (auto *figures = qobject_cast<TEinzelstatistikDialog *>(&dialog))
@@ -73,10 +73,10 @@ public:
     ~ScreenDriver()
     {
         setRunScreenHook({});
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         DialogAnswers::reset();
     }
-    QStringList notices() const { return MeldungsfensterAnswers::askedTexts(); }
+    QStringList notices() const { return MessageBoxAnswers::askedTexts(); }
     // The count of correct answers each statistics dialog showed.
     QStringList shownCorrect() const { return m_shownCorrect; }
 

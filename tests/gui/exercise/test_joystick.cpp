@@ -299,11 +299,11 @@ void TestJoystick::runStartedAndAnsweredWithTheStick()
         }
     });
     // No user is open: the question whether to choose one after the run is answered No.
-    MeldungsfensterAnswers::reset();
-    MeldungsfensterAnswers::setNext({2});
+    MessageBoxAnswers::reset();
+    MessageBoxAnswers::setNext({2});
     runExerciseFromMainScreen(1);
-    QCOMPARE(MeldungsfensterAnswers::askedTexts().size(), 1);
-    MeldungsfensterAnswers::reset();
+    QCOMPARE(MessageBoxAnswers::askedTexts().size(), 1);
+    MessageBoxAnswers::reset();
     QCOMPARE(hint, QStringLiteral("Starten Sie über die Leertaste oder den Joystickknopf"));
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.trialCount, 4);
@@ -371,7 +371,7 @@ void TestJoystick::heldStickKeepsNextPictureBack()
             break;
         }
     });
-    MeldungsfensterAnswers::setNext({2});
+    MessageBoxAnswers::setNext({2});
     runExerciseFromMainScreen(1);
     QCOMPARE(stage, 4);
     QCOMPARE(trialWhileHeld, 2);
@@ -406,10 +406,10 @@ void TestJoystick::diagonalReportedYFirstAnswersSideways()
             QTimer::singleShot(80, [this] { reportYThenX(0, 0); });
         });
     });
-    MeldungsfensterAnswers::reset();
-    MeldungsfensterAnswers::setNext({2});
+    MessageBoxAnswers::reset();
+    MessageBoxAnswers::setNext({2});
     runExerciseFromMainScreen(1);
-    MeldungsfensterAnswers::reset();
+    MessageBoxAnswers::reset();
     const RunResult &last = programState().session.lastRun;
     QCOMPARE(last.trialCount, 4);
     QList<int> given, expected;

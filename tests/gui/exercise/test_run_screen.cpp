@@ -285,13 +285,13 @@ void TestRunScreen::escapeEarlyShowsTheNoticeAndDrops()
     programState().session.runUnsaved = true;
 
     TDurchgangDialog dialog(settings(), programState().env.words, nullptr);
-    MeldungsfensterAnswers::reset();
-    MeldungsfensterAnswers::setNext({2});
+    MessageBoxAnswers::reset();
+    MessageBoxAnswers::setNext({2});
     QTimer::singleShot(300, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     const int result = dialog.exec();
     QCOMPARE(result, 2);
-    const QStringList notices = MeldungsfensterAnswers::askedTexts();
-    MeldungsfensterAnswers::reset();
+    const QStringList notices = MessageBoxAnswers::askedTexts();
+    MessageBoxAnswers::reset();
     QCOMPARE(notices.size(), 1);
     QVERIFY2(notices[0].contains(QStringLiteral("mindestens 8 Durchgänge")), qPrintable(notices[0]));
     QCOMPARE(programState().session.lastRun, previous);

@@ -45,7 +45,7 @@ class TestSettingsDialog : public QObject {
 private slots:
     void init()
     {
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         DialogAnswers::reset();
         programState().session.runSettings = RunSettings();
         resetDialog(parameterDialog());
@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, finalTime);
         QFETCH(int, finalCount);
         TParameterDialog &d = parameterDialog();
-        MeldungsfensterAnswers::setNext({2, 2});
+        MessageBoxAnswers::setNext({2, 2});
         bool openAfterFirst = false;
         QString shownAfterFirst;
         int spinAfterFirst = 0;
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(shownAfterFirst, countAfterFirstStart);
         if (notices > 0) // the spin button holds the corrected count within its limits
             QCOMPARE(spinAfterFirst, std::min(countAfterFirstStart.toInt(), 200));
-        const QStringList asked = MeldungsfensterAnswers::askedTexts();
+        const QStringList asked = MessageBoxAnswers::askedTexts();
         QCOMPARE(asked.size(), notices);
         for (const QString &text : asked)
             QCOMPARE(text, QStringLiteral(

@@ -16,8 +16,11 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,6 +213,57 @@ private slots:
         SingleInstance third(QStringLiteral("Tavok"), dir.path());
         QVERIFY(!third.acquire());
         QVERIFY(raised.wait(2000) || raised.count() == 1);
+    }
+
+    // Whatever another program of the account sends to the running copy's meeting point, only
+    // a whole request raises it, once; a stranger that stays silent or floods it blocks nobody.
+    void strangersAtTheMark_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<bool>("staysConnected");
+        QTest::addColumn<int>("raises");
+        QTest::newRow("nothing, then leaves") << QList<QByteArray>{} << false << 0;
+        QTest::newRow("silent, stays") << QList<QByteArray>{} << true << 0;
+        QTest::newRow("another word") << QList<QByteArray>{"hello\n"} << false << 0;
+        QTest::newRow("no line end") << QList<QByteArray>{"activate"} << false << 0;
+        QTest::newRow("a flood") << QList<QByteArray>{QByteArray(100000, 'a')} << true << 0;
+        QTest::newRow("request in two pieces") << QList<QByteArray>{"acti", "vate\n"} << true << 1;
+        QTest::newRow("two requests at once") << QList<QByteArray>{"activate\nactivate\n"} << false << 1;
+    }
+
+    void strangersAtTheMark()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(bool, staysConnected);
+        QFETCH(int, raises);
+        QTemporaryDir dir;
+        SingleInstance first(QStringLiteral("Tavok"), dir.path());
+        QVERIFY(first.acquire());
+        QSignalSpy raised(&first, &SingleInstance::activationRequested);
+
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("Tavok.instance")));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int stranger = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        QVERIFY(stranger >= 0);
+        QCOMPARE(::connect(stranger, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        for (const QByteArray &piece : pieces) {
+            (void)::send(stranger, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL);
+            QTest::qWait(50);
+        }
+        if (!staysConnected)
+            ::close(stranger);
+        QTest::qWait(200);
+        QCOMPARE(int(raised.count()), raises);
+
+        // A real second start is still heard.
+        SingleInstance second(QStringLiteral("Tavok"), dir.path());
+        QVERIFY(!second.acquire());
+        QTRY_COMPARE(int(raised.count()), raises + 1);
+        if (staysConnected)
+            ::close(stranger);
     }
 
     void bringToFrontRestoresAMinimisedWindow()

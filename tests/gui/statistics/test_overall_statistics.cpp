@@ -112,7 +112,7 @@ private slots:
     }
     void cleanup()
     {
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         DialogAnswers::reset();
     }
 
@@ -251,9 +251,9 @@ private slots:
         else
             QFile::remove(session.UserFolder + file);
 
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         QCOMPARE(openOverallStatistics(), 0);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{message});
         QVERIFY(!gesamtstatistikDialog().isVisible());
         QCOMPARE(session.lastRun, ownRun());
     }
@@ -300,7 +300,7 @@ private slots:
         session.UserFileName = QStringLiteral("bob.dat");
         const QString bob = session.UserFolder + session.UserFileName;
         makeUnreadable(bob);
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         bool shown = false;
         QTimer closer; // closes the dialog should it open all the same
         closer.setSingleShot(true);
@@ -313,10 +313,10 @@ private slots:
         QCOMPARE(openOverallStatistics(), 0);
         closer.stop();
         QVERIFY(!shown);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{message(bob)});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{message(bob)});
         QCOMPARE(gesamtstatistikDialog().Lines->rowCount(), 0);
         QCOMPARE(session.lastRun, ownRun());
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         QFile::remove(bob);
         QDir().rmdir(bob);
 
@@ -328,7 +328,7 @@ private slots:
         openAndRun([&](TGesamtstatistikDialog &d) {
             d.selectRow(0);
             makeUnreadable(anna);
-            MeldungsfensterAnswers::setNext({2, 2, 2});
+            MessageBoxAnswers::setNext({2, 2, 2});
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
             QTest::mouseClick(d.DetailButton, Qt::LeftButton);
             afterDetails = d.Lines->rowCount();
@@ -337,7 +337,7 @@ private slots:
             QTest::mouseClick(d.TagButton, Qt::LeftButton);
             afterToday = d.Lines->rowCount();
             QTest::mouseClick(d.druckbutton, Qt::LeftButton); // nothing left to print: no question
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         QVERIFY(DialogAnswers::pending()); // the single run was not shown
         QCOMPARE(afterDetails, 2);         // the list as read, until it is read again
@@ -361,11 +361,11 @@ private slots:
         QString zeitFirst, zeitDetails, zeitSecond;
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({2});
+            MessageBoxAnswers::setNext({2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
             QVERIFY(!QFile::exists(table));
 
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
             first = PrintTable::read(table);
             zeitFirst = gesamtReport().Zeit;
@@ -373,19 +373,19 @@ private slots:
             d.selectRow(0);
             DialogAnswers::setNext(QStringLiteral("TEinzelstatistikDialog"), 2);
             QTest::mouseClick(d.DetailButton, Qt::LeftButton);
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
             zeitDetails = gesamtReport().Zeit;
 
             QTest::mouseClick(d.TagButton, Qt::LeftButton); // no run today: nothing to print
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
             QTest::mouseClick(d.GesamtButton, Qt::LeftButton);
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
             second = PrintTable::read(table);
             zeitSecond = gesamtReport().Zeit;
-            asked = MeldungsfensterAnswers::askedTexts();
-            MeldungsfensterAnswers::reset();
+            asked = MessageBoxAnswers::askedTexts();
+            MessageBoxAnswers::reset();
         });
         QCOMPARE(first.size(), 2);
         QCOMPARE(first[0][0], QStringLiteral("03.01.2020"));
@@ -416,9 +416,9 @@ private slots:
         useFile(name + QStringLiteral(".dat"), bytes);
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         QCOMPARE(asked.size(), 2);
         const QString pdf = asked[1].section(u'\n', 1);
@@ -447,7 +447,7 @@ private slots:
         useFile(QStringLiteral("dora.dat"), broken);
         const QString table = programState().env.BasisPfad + QStringLiteral("drucktmp.DBF");
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
         });
         const QList<PrintTable::Record> records = PrintTable::read(table);
@@ -462,9 +462,9 @@ private slots:
         programState().env.BasisPfad = m_dir.path() + QStringLiteral("/no such folder/");
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         programState().env.BasisPfad = basis;
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?", "Die Druckdatenbank kann nicht generiert werden!"}));
@@ -480,9 +480,9 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(table).constData(), 0666) == 0);
         QStringList asked;
         openAndRun([&](TGesamtstatistikDialog &d) {
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
         });
         QCOMPARE(asked, (QStringList{"Soll die Statistik gedruckt werden?",
                                      "Die Druckdatenbank kann nicht generiert werden!\n"

@@ -184,7 +184,7 @@ private slots:
         programState().env.BasisPfad = m_dir.path() + u'/';
         SetWordTables();
     }
-    void cleanup() { MeldungsfensterAnswers::reset(); }
+    void cleanup() { MessageBoxAnswers::reset(); }
 
     void typeFilterText_data()
     {
@@ -478,9 +478,9 @@ private slots:
             QTest::mouseClick(d.AnzeigenButton, Qt::LeftButton);
             chartShown = d.Chart1->isVisible();
             fehler = d.FehlerLabel->text();
-            MeldungsfensterAnswers::setNext({6, 2});
+            MessageBoxAnswers::setNext({6, 2});
             QTest::mouseClick(d.druckbutton, Qt::LeftButton);
-            asked = MeldungsfensterAnswers::askedTexts();
+            asked = MessageBoxAnswers::askedTexts();
             d.done(1);
         });
         // No printer here: the page went into a PDF in the data folder, and the notice names it.

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(QDir().mkpath(programState().env.BasisPfad));
     }
 
-    void init() { MeldungsfensterAnswers::reset(); }
+    void init() { MessageBoxAnswers::reset(); }
 
     void headings_data()
     {
@@ -231,7 +231,7 @@ private slots:
         LanguageScope scope(German);
         programState().session.lastRun = sampleRun(QStringLiteral("T-131"), QStringLiteral("Farbe/Wort"));
         const QStringList before = QDir(programState().env.BasisPfad).entryList(QDir::Files);
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool openAfter = false;
         const int got = runModal(d, [&] { return showLastRun(d); }, [&] {
@@ -247,7 +247,7 @@ private slots:
         });
         QCOMPARE(got, result);
         QCOMPARE(openAfter, asks);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(),
+        QCOMPARE(MessageBoxAnswers::askedTexts(),
                  asks ? QStringList{QStringLiteral("Soll die Statistik gedruckt werden?")} : QStringList());
         QCOMPARE(QDir(programState().env.BasisPfad).entryList(QDir::Files), before);
     }
@@ -281,7 +281,7 @@ private slots:
         programState().session.lastRun = sampleRun(prtkey, info1);
         const QSet<QString> before = listBasisPfad();
 
-        MeldungsfensterAnswers::setNext({6, 2});
+        MessageBoxAnswers::setNext({6, 2});
         Shown s;
         bool openAfter = false;
         TEinzelstatistikDialog &d = einzelstatistikDialog();
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(path.endsWith(QStringLiteral(".pdf")));
         QVERIFY(user.isEmpty() ? QFileInfo(path).fileName().startsWith(QStringLiteral("Tavok_"))
                                : QFileInfo(path).fileName().startsWith(user.chopped(4) + u'_'));
-        const QStringList asked = MeldungsfensterAnswers::askedTexts();
+        const QStringList asked = MessageBoxAnswers::askedTexts();
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[1], pdfSavedMessage(path));
 
@@ -359,7 +359,7 @@ private slots:
         const QString basis = programState().env.BasisPfad;
         programState().env.BasisPfad = m_dir.path() + QStringLiteral("/gone/");
         programState().session.lastRun = sampleRun(QStringLiteral("T-131"), QStringLiteral("Farbe/Wort"));
-        MeldungsfensterAnswers::setNext({6, 2});
+        MessageBoxAnswers::setNext({6, 2});
         TEinzelstatistikDialog &d = einzelstatistikDialog();
         bool openAfter = false;
         runModal(d, [&] { return showLastRun(d); }, [&] {
@@ -369,7 +369,7 @@ private slots:
         });
         programState().env.BasisPfad = basis;
         QVERIFY(openAfter);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), asked);
+        QCOMPARE(MessageBoxAnswers::askedTexts(), asked);
         QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/gone")));
     }
 

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_basis));
         programState().env.BasisPfad = m_basis;
         session() = SessionState();
-        MeldungsfensterAnswers::reset();
+        MessageBoxAnswers::reset();
         DialogAnswers::reset();
     }
 
@@ -222,7 +222,7 @@ private slots:
 
     void openWithNothingSelected()
     {
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         bool stayedOpen = false;
         const int result = showDialog([&](TBenutzerDialog &d) {
             QTest::mouseClick(d.okbutton, Qt::LeftButton);
@@ -231,7 +231,7 @@ private slots:
         });
         QVERIFY(stayedOpen);
         QCOMPARE(result, 2);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(),
+        QCOMPARE(MessageBoxAnswers::askedTexts(),
                  QStringList{"Bitte wählen Sie einen Benutzer aus der Liste oder legen Sie einen neuen Benutzer an."});
     }
 
@@ -282,7 +282,7 @@ private slots:
             touch(folder + name + ".dat");
         session().DialogFolder = folder;
         answerNameEntry(typed);
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
 
         QStringList seen;
         QString current;
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(datFiles(folder), files);
         QCOMPARE(sorted(seen), sorted(QStringList(files).replaceInStrings(".dat", "")));
         QCOMPARE(current, selectedAfter);
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), messages);
+        QCOMPARE(MessageBoxAnswers::askedTexts(), messages);
         // Nothing appeared anywhere else.
         QCOMPARE(datFiles(m_basis), QStringList());
         QCOMPARE(datFiles(m_tmp.path()), QStringList());
@@ -321,7 +321,7 @@ private slots:
         touch(folder + "Bob.dat");
         session().DialogFolder = folder;
         answerNameEntry(QStringLiteral("Anna"));
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         bool created = false;
         showDialog([&](TBenutzerDialog &d) {
             if (readOnly) {
@@ -340,7 +340,7 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (created)
             QSKIP("this user may write into read-only folders");
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{CreationError});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{CreationError});
         QVERIFY(!QFile::exists(folder + "Anna.dat"));
     }
 
@@ -359,7 +359,7 @@ private slots:
         QFETCH(QStringList, files);
         touch(m_basis + "Anna.dat");
         touch(m_basis + "Bob.dat");
-        MeldungsfensterAnswers::setNext({answer});
+        MessageBoxAnswers::setNext({answer});
         QStringList seen;
         showDialog([&](TBenutzerDialog &d) {
             d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
@@ -367,7 +367,7 @@ private slots:
             seen = listed(d.BenutzerListbox);
             d.done(2);
         });
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?"});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?"});
         QCOMPARE(datFiles(m_basis), files);
         QCOMPARE(sorted(seen), QStringList(files).replaceInStrings(".dat", ""));
     }
@@ -381,14 +381,14 @@ private slots:
         QCOMPARE(otherWorkstation.acquire(), FileLock::Result::Locked);
         session().DialogFolder = m_basis;
         answerNameEntry(QStringLiteral("Anna"));
-        MeldungsfensterAnswers::setNext({6, 2, 2});
+        MessageBoxAnswers::setNext({6, 2, 2});
         showDialog([&](TBenutzerDialog &d) {
             d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             d.NeuUserButtonClick();
             d.done(2);
         });
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(),
+        QCOMPARE(MessageBoxAnswers::askedTexts(),
                  (QStringList{"Soll der Benutzer Anna wirklich gelöscht werden?", TBenutzerDialog::fileInUseText(),
                               TBenutzerDialog::fileInUseText()}));
         QCOMPARE(datFiles(m_basis), QStringList{"Anna.dat"});
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(QFile::link(privateFile, link));
         session().DialogFolder = m_basis;
         answerNameEntry(QStringLiteral("Anna"));
-        MeldungsfensterAnswers::setNext({2, 6, 2});
+        MessageBoxAnswers::setNext({2, 6, 2});
         showDialog([&](TBenutzerDialog &d) {
             d.NeuUserButtonClick();
             d.BenutzerListbox->setCurrentItem(d.BenutzerListbox->findItems("Anna", Qt::MatchExactly).value(0));
@@ -417,7 +417,7 @@ private slots:
             d.done(2);
         });
         const QString why = FileError{FileError::Link, link, 0}.text();
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(),
+        QCOMPARE(MessageBoxAnswers::askedTexts(),
                  (QStringList{CreationError + u'\n' + why, "Soll der Benutzer Anna wirklich gelöscht werden?",
                               "Der Benutzer Anna wurde nicht gelöscht.\n" + why}));
         QCOMPARE(QFile::symLinkTarget(link), privateFile);
@@ -501,13 +501,13 @@ private slots:
             }
         };
         if (action == "delete") {
-            MeldungsfensterAnswers::setNext({6, 2});
-            MeldungsfensterAnswers::setWhileAsked([&](const QString &text) {
+            MessageBoxAnswers::setNext({6, 2});
+            MessageBoxAnswers::setWhileAsked([&](const QString &text) {
                 if (text.startsWith("Soll der Benutzer"))
                     meanwhile();
             });
         } else {
-            MeldungsfensterAnswers::setNext({2});
+            MessageBoxAnswers::setNext({2});
             DialogAnswers::setNext(QStringLiteral("TTextEingabeDialog"), 1, [&](QDialog &entry) {
                 meanwhile();
                 static_cast<TTextEingabeDialog &>(entry).NameEdit->setText("Bob");
@@ -532,17 +532,17 @@ private slots:
         QCOMPARE(sorted(found), files);
         QStringList expected = messages;
         expected.replaceInStrings("%1", QDir::toNativeSeparators(m_basis));
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), expected);
+        QCOMPARE(MessageBoxAnswers::askedTexts(), expected);
     }
 
     void deleteWithEmptyListAsksNothing()
     {
-        MeldungsfensterAnswers::setNext({6});
+        MessageBoxAnswers::setNext({6});
         showDialog([&](TBenutzerDialog &d) {
             QTest::keyClick(d.windowHandle(), Qt::Key_F12);
             d.done(2);
         });
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList());
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList());
     }
 
     // "Neuer Ordner": a numbered default name when taken, selected and opened for renaming;
@@ -588,13 +588,13 @@ private slots:
     {
         QVERIFY(QDir().mkpath(m_basis + "Praxis"));
         session().DialogFolder = m_basis + "Praxis/";
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         showDialog([&](TBenutzerDialog &d) {
             QVERIFY(QDir(m_basis + "Praxis").removeRecursively());
             QTest::mouseClick(d.Benutzerbutton, Qt::LeftButton);
             d.done(2);
         });
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{"Fehler beim Anlegen des Ordners."});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{"Fehler beim Anlegen des Ordners."});
     }
 
     void captions_data()
@@ -746,7 +746,7 @@ private slots:
         const hostile::Watchdog watchdog(QStringLiteral("user dialog on a %1").arg(hostile::entryName(entry)));
         session().DialogFolder = folder.data("Praxis/");
         answerNameEntry(QStringLiteral("Bob"));
-        MeldungsfensterAnswers::setNext({2, 2, 2, 2});
+        MessageBoxAnswers::setNext({2, 2, 2, 2});
 
         QStringList items;
         QString shown;
@@ -769,7 +769,7 @@ private slots:
         QCOMPARE(folder.outsideFingerprint(), before);
         QCOMPARE(items, entry == hostile::Entry::Folder ? (QStringList{"Anna.dat", "Praxis"}) : QStringList());
         QCOMPARE(shown, entry == hostile::Entry::Folder ? folder.data("Praxis/") : folder.data());
-        const QStringList asked = MeldungsfensterAnswers::askedTexts();
+        const QStringList asked = MessageBoxAnswers::askedTexts();
         if (entry == hostile::Entry::Folder) {
             QVERIFY(QFileInfo(folder.data("Praxis/Bob.dat")).isFile());
         } else {
@@ -791,14 +791,14 @@ private slots:
         session().DialogFolder = QStringLiteral("stale");
         session().UserFolder = m_basis + "Praxis/";
         session().lastRun.trialCount = 8;
-        MeldungsfensterAnswers::setNext({2});
+        MessageBoxAnswers::setNext({2});
         TBenutzerDialog &d = benutzerDialog();
         runModal(d, [&] { MainScreenActions(nullptr).flows.user(); return 0; }, [&] {
             QTest::mouseClick(d.okbutton, Qt::LeftButton);
         });
         QCOMPARE(session().UserFolder, m_basis + "Praxis/");
         QCOMPARE(session().UserFileName, QStringLiteral("Team1.dat"));
-        QCOMPARE(MeldungsfensterAnswers::askedTexts(), QStringList{"Die Datei \"Team1\" wurde geöffnet."});
+        QCOMPARE(MessageBoxAnswers::askedTexts(), QStringList{"Die Datei \"Team1\" wurde geöffnet."});
         QCOMPARE(session().lastRun.trialCount, 0);
     }
 };

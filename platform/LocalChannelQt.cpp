@@ -1,0 +1,65 @@
+#include "platform/LocalChannel.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+// Where there are no local sockets of the system's own (Windows: named pipes), Qt's local
+// server carries the line.
+namespace platform {
+
+struct LocalListener::Connections {
+    QLocalServer server;
+};
+
+LocalListener::LocalListener(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LocalListener::~LocalListener() = default;
+
+bool LocalListener::listen(const QString &path)
+{
+    close();
+    auto connections = std::make_unique<Connections>();
+    QLocalServer::removeServer(path);
+    if (!connections->server.listen(path))
+        return false;
+    QLocalServer *server = &connections->server;
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket *socket = server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->canReadLine()) {
+                    const QByteArray line = socket->readLine(MaxLine + 1);
+                    socket->disconnectFromServer();
+                    if (line.endsWith('\n'))
+                        emit lineReceived(line);
+                } else if (socket->bytesAvailable() > MaxLine) {
+                    socket->abort();
+                }
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    m_connections = std::move(connections);
+    return true;
+}
+
+void LocalListener::close()
+{
+    m_connections.reset();
+}
+
+bool sendLocalLine(const QString &path, const QByteArray &line, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(line);
+    const bool sent = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+} // namespace platform
