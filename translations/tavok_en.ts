@@ -598,6 +598,10 @@ Tavok uses this folder instead:
         <source>Die Grafik konnte nicht gedruckt werden.</source>
         <translation>The chart could not be printed.</translation>
     </message>
+    <message>
+        <source>Die Grafik kann nicht angezeigt werden: Eine Programmdatei fehlt oder ist beschädigt. Bitte installieren Sie Tavok neu.</source>
+        <translation>The chart cannot be shown: a program file is missing or damaged. Please reinstall Tavok.</translation>
+    </message>
 </context>
 <context>
     <name>TGesamtReport</name>

@@ -21,7 +21,6 @@
 #include "gui/statistics/TGesamtstatistikDialog.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -8,24 +8,22 @@
 #include "gui/common/PictureButton.h"
 #include "gui/common/PrintOutcomeMessage.h"
 #include "gui/common/ReportPrinter.h"
+#include "gui/statistics/ProgressChartLoader.h"
+#include "gui/statistics/ProgressChartPlot.h"
 
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
-#include <QStackedBarSeries>
-#include <QValueAxis>
+
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
 namespace {
 
 const QColor ChartColour(215, 250, 240);
-const QColor MeanColour(140, 158, 242);
-const QColor DeviationColour(134, 242, 202);
 const QRect ChartArea(10, 70, 700, 392);
 
 QLabel *label(const char *name, const QRect &geometry, QWidget *parent)
@@ -53,55 +51,11 @@ PictureButton *button(PictureButton *b, const char *name, QPoint at)
     return b;
 }
 
-// A chart view that writes the run numbers under the bars; where they would overlap, only every
-// so many is written.
-class RunChartView : public QChartView {
-public:
-    using QChartView::QChartView;
-
-    void setRunLabels(QStringList labels)
-    {
-        m_labels = std::move(labels);
-        QFont f = font();
-        f.setPixelSize(11);
-        chart()->setMargins(QMargins(10, 10, 10, 10 + QFontMetrics(f).height()));
-        viewport()->update();
-    }
-    const QStringList &runLabels() const { return m_labels; }
-
-protected:
-    void drawForeground(QPainter *painter, const QRectF &rect) override
-    {
-        QChartView::drawForeground(painter, rect);
-        const QList<QAbstractSeries *> series = chart()->series();
-        if (m_labels.isEmpty() || series.isEmpty())
-            return;
-        QFont f = font();
-        f.setPixelSize(11);
-        painter->setFont(f);
-        painter->setPen(Qt::black);
-        const QFontMetricsF metrics(f);
-        const double digit = metrics.horizontalAdvance(u'0');
-        const double top = chart()->plotArea().bottom() + 3;
-        double free = -1e300;
-        for (qsizetype i = 0; i < m_labels.size(); ++i) {
-            const double x = chart()->mapToPosition(QPointF(double(i), 0), series.first()).x();
-            const double half = digit * double(m_labels[i].size()) / 2;
-            if (x - half < free)
-                continue;
-            painter->drawText(QRectF(x - half - 2, top, 2 * half + 4, metrics.height()), Qt::AlignCenter, m_labels[i]);
-            free = x + half + digit;
-        }
-    }
-
-private:
-    QStringList m_labels;
-};
-
 } // namespace
 
 TFilterDialog::TFilterDialog(QWidget *parent)
     : TOwnFenster(parent)
+    , m_chartModule(progressChartModuleFile())
 {
     setObjectName(QStringLiteral("TFilterDialog"));
     setFont(DialogLook::arialBold(13));
@@ -132,43 +86,6 @@ TFilterDialog::TFilterDialog(QWidget *parent)
     FehlerLabel->setPalette(errorPal);
     FehlerLabel->setAutoFillBackground(true);
 
-    Series1 = new QBarSet(QString(), this);
-    Series1->setObjectName(QStringLiteral("Series1"));
-    Series1->setColor(MeanColour);
-    Series1->setBorderColor(MeanColour.darker(140));
-    Series2 = new QBarSet(QString(), this);
-    Series2->setObjectName(QStringLiteral("Series2"));
-    Series2->setColor(DeviationColour);
-    Series2->setBorderColor(DeviationColour.darker(140));
-    m_series = new QStackedBarSeries;
-    m_series->append(Series1);
-    m_series->append(Series2);
-    m_series->setLabelsVisible(false);
-
-    m_chart = new QChart;
-    m_chart->addSeries(m_series);
-    m_barAxis = new QValueAxis;
-    m_barAxis->setLabelsVisible(false);
-    m_barAxis->setGridLineVisible(false);
-    m_barAxis->setTickCount(2);
-    m_msAxis = new QValueAxis;
-    m_msAxis->setTitleText(QStringLiteral("ms"));
-    m_msAxis->setLabelFormat(QStringLiteral("%d"));
-    m_chart->addAxis(m_barAxis, Qt::AlignBottom);
-    m_chart->addAxis(m_msAxis, Qt::AlignLeft);
-    m_series->attachAxis(m_barAxis);
-    m_series->attachAxis(m_msAxis);
-    m_chart->legend()->setAlignment(Qt::AlignTop);
-    m_chart->setBackgroundBrush(ChartColour);
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-
-    Chart1 = new RunChartView(m_chart, ppp);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setGeometry(ChartArea);
-    Chart1->setRenderHint(QPainter::Antialiasing);
-    Chart1->setRubberBand(QChartView::NoRubberBand);
-    Chart1->setInteractive(false);
-
     cancelbutton = button(PictureButton::dialogButton(ppp), "cancelbutton", QPoint(218, 474));
     druckbutton = button(PictureButton::dialogButton(ppp), "druckbutton", QPoint(364, 474));
     connect(cancelbutton, &PictureButton::clicked, this, &TFilterDialog::okbuttonClick);
@@ -197,11 +114,11 @@ void TFilterDialog::FormShow()
     NL1->setText(tr("1. Übungstyp:"));
     NL2->setText(tr("2. Grafik:"));
     AnzeigenButton->setText(tr("Anzeigen"));
-    Series1->setLabel(tr("Mittelwert"));
-    Series2->setLabel(tr("Abweichung"));
     FehlerLabel->setText(tr("Für diese Auswahl liegen keine Daten vor."));
     cancelbutton->setText(tr("Schließen"));
     druckbutton->setText(tr("Drucken"));
+    if (makeChart())
+        m_plot->setSeriesNames(tr("Mittelwert"), tr("Abweichung"));
 
     const WordTables &words = m_context.words;
     TypCombo->clear();
@@ -237,42 +154,38 @@ void TFilterDialog::AnzeigenButtonClick()
     TypeFilter = typeFilter(t, v);
     m_bars = m_history ? m_history->readChart(t, v) : QList<ChartBar>();
 
-    QList<qreal> means;
-    QList<qreal> deviations;
-    means.reserve(m_bars.size());
-    deviations.reserve(m_bars.size());
-    int highest = 0;
-    for (const ChartBar &bar : m_bars) {
-        means.append(bar.meanMs);
-        deviations.append(bar.deviationMs);
-        highest = std::max(highest, bar.meanMs + bar.deviationMs);
+    if (!makeChart()) {
+        FehlerLabel->setText(tr("Die Grafik kann nicht angezeigt werden: Eine Programmdatei fehlt oder ist beschädigt. "
+                                "Bitte installieren Sie Tavok neu."));
+        return;
     }
-    Series1->remove(0, Series1->count());
-    Series2->remove(0, Series2->count());
-    Series1->append(means);
-    Series2->append(deviations);
-    setRunLabels();
-    m_msAxis->setRange(0, std::max(highest, 1));
-    m_msAxis->applyNiceNumbers();
+    m_plot->setBars(m_bars);
     Chart1->setVisible(!m_bars.isEmpty());
 }
 
-// The bars stand at 0, 1, 2, ... on a value axis without labels of its own; each is labelled
-// with its run number, centred under it, by the chart view. (The category axes of Qt Charts
-// compare every new label with all before it, which costs the square of the bars.)
-void TFilterDialog::setRunLabels()
+bool TFilterDialog::makeChart()
 {
-    QStringList labels;
-    labels.reserve(m_bars.size());
-    for (const ChartBar &bar : m_bars)
-        labels.append(QString::number(bar.runNumber));
-    m_barAxis->setRange(-0.5, std::max<double>(double(m_bars.size()) - 0.5, 0.5));
-    static_cast<RunChartView *>(Chart1)->setRunLabels(std::move(labels));
+    if (!m_chartTried) {
+        m_chartTried = true;
+        QString error;
+        m_plot = makeProgressChartPlot(m_chartModule, ppp, error);
+        if (m_plot) {
+            Chart1 = m_plot->widget();
+            Chart1->setGeometry(ChartArea);
+            // In the Tab order where it lies: after the button that draws it.
+            QWidget::setTabOrder(AnzeigenButton, Chart1);
+        } else {
+            qCWarning(lcUi).noquote() << "progress chart not available:" << error;
+        }
+        // Without a chart there is nothing to print.
+        druckbutton->setEnabled(m_plot != nullptr);
+    }
+    return m_plot != nullptr;
 }
 
 QStringList TFilterDialog::runLabels() const
 {
-    return static_cast<const RunChartView *>(Chart1)->runLabels();
+    return m_plot ? m_plot->runLabels() : QStringList();
 }
 
 void TFilterDialog::druckbuttonClick()
@@ -310,8 +223,8 @@ PrintJob TFilterDialog::printJob(const QString &footer)
         const int footerHeight = int(QFontMetricsF(footerFont, device).height() * 2);
         const QRect chartRect(page.left(), page.top(), page.width(), page.height() - footerHeight);
         painter.setPen(Qt::black);
-        if (!m_bars.isEmpty()) {
-            Chart1->render(&painter, chartRect, Chart1->viewport()->rect());
+        if (m_plot && !m_bars.isEmpty()) {
+            m_plot->paint(painter, chartRect);
         } else {
             // As on the screen: no chart, but the text that says why.
             painter.setFont(pageFont(20, true));

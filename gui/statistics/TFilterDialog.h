@@ -6,19 +6,17 @@
 #include "gui/statistics/StatisticsContext.h"
 
 class PictureButton;
-class QBarSet;
-class QChart;
-class QChartView;
+class ProgressChartPlot;
 class QComboBox;
 class QLabel;
-class QStackedBarSeries;
-class QValueAxis;
 class UserHistory;
 
 // The progress chart: for each run of the chosen exercise group and version one bar of the mean
 // reaction time of its correct answers with the deviation stacked on top, labelled with the
 // run's number in the file. Opened from the overall statistics on their user's history, whose
-// all/today choice it keeps.
+// all/today choice it keeps. The chart itself comes from the module tavok_progress_chart,
+// loaded when the dialog first shows a chart; without it the dialog says the chart cannot be
+// shown and offers nothing to print.
 class TFilterDialog : public TOwnFenster {
     Q_OBJECT
 public:
@@ -36,9 +34,8 @@ public:
     QComboBox *VersionCombo = nullptr;
     PictureButton *AnzeigenButton = nullptr;
     QLabel *FehlerLabel = nullptr;
-    QChartView *Chart1 = nullptr;
-    QBarSet *Series1 = nullptr; // mean
-    QBarSet *Series2 = nullptr; // deviation, stacked on the mean
+    // The chart's view, made with the first chart (nullptr before, and when the module is missing).
+    QWidget *Chart1 = nullptr;
     PictureButton *cancelbutton = nullptr;
     PictureButton *druckbutton = nullptr;
 
@@ -48,6 +45,9 @@ public:
     const QList<ChartBar> &bars() const { return m_bars; }
     // The labels under the bars, in order.
     QStringList runLabels() const;
+    // Where the chart's module is loaded from (by default progressChartModuleFile(), beside
+    // the program); takes effect before the first chart.
+    void setChartModule(const QString &file) { m_chartModule = file; }
 
     void TypComboChange();
     void FillVersionCombo();
@@ -63,12 +63,12 @@ protected:
     void FormShow() override;
 
 private:
-    void setRunLabels();
+    // The chart, made and placed the first time; false when its module cannot be loaded.
+    bool makeChart();
 
-    QChart *m_chart = nullptr;
-    QStackedBarSeries *m_series = nullptr;
-    QValueAxis *m_barAxis = nullptr;
-    QValueAxis *m_msAxis = nullptr;
+    ProgressChartPlot *m_plot = nullptr;
+    QString m_chartModule;
+    bool m_chartTried = false;
     QList<ChartBar> m_bars;
     UserHistory *m_history = nullptr;
     StatisticsContext m_context;

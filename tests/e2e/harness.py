@@ -20,6 +20,8 @@ import time
 import traceback
 
 BIN_DIR = os.environ.get("TAVOK_BIN_DIR") or os.path.join(os.path.dirname(__file__), "..", "..", "build", "bin")
+# The progress chart's module, which Tavok loads from its own folder when it first shows a chart.
+CHART_MODULE = "libtavok_progress_chart.so"
 
 
 
@@ -225,8 +227,9 @@ class ProgramRun:
 
 
 class Tavok(ProgramRun):
-    """The real program. `copy_program=True` runs a private copy of the binary and its DATA
-    folder (self.program_dir) that the test may change before start()."""
+    """The real program. `copy_program=True` runs a private copy of the binary, its DATA
+    folder and the progress chart's module (self.program_dir) that the test may change before
+    start()."""
 
     def __init__(self, args=(), screen=(1024, 768, 24), env=None, copy_program=False, start=True,
                  binary="Tavok", display=None):
@@ -250,6 +253,7 @@ class Tavok(ProgramRun):
             self.program_dir = os.path.join(self.tmp, "program")
             os.makedirs(self.program_dir)
             shutil.copy2(os.path.join(BIN_DIR, binary), self.program_dir)
+            shutil.copy2(os.path.join(BIN_DIR, CHART_MODULE), self.program_dir)
             shutil.copytree(os.path.join(BIN_DIR, "DATA"), os.path.join(self.program_dir, "DATA"))
         else:
             self.program_dir = os.path.abspath(BIN_DIR)
@@ -283,6 +287,11 @@ class Tavok(ProgramRun):
                                 cwd=self.tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.others.append(proc)
         return proc
+
+    def mapped_libraries(self):
+        """The file names of the libraries the running program has loaded."""
+        with open(f"/proc/{self.proc.pid}/maps") as f:
+            return {os.path.basename(line.split()[-1]) for line in f if "/" in line}
 
     # --- X -------------------------------------------------------------------------------
     def x(self, *cmd, check=True):

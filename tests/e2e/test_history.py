@@ -1,13 +1,14 @@
 """A user's history on the real program under Xvfb: without a user the overall statistics only
 say so; the overall statistics of a user with 100 runs are printed through a real print server
 (CUPS with a PDF printer) and read back with pdftotext, the header on every page; the progress
-chart is printed with the file's last run in its footer."""
+chart, whose libraries are loaded only when it is first shown, is printed with the file's last
+run in its footer."""
 import os
 import re
 import subprocess
 
 from cups import PrintServer
-from harness import BIN_DIR, Tavok, run_tests, wait_for
+from harness import BIN_DIR, CHART_MODULE, Tavok, run_tests, wait_for
 from run_screen import RUN_LOG
 from test_figures import close_with, message_on_screen, messages
 from test_users import make_user
@@ -92,8 +93,13 @@ def test_list_and_chart_are_printed():
             assert listed == 100, listed
             assert os.path.isfile(os.path.join(t.basis_pfad, "drucktmp.DBF"))
 
+            # Qt Charts comes with the first chart, not before.
+            def chart_libraries():
+                return {n.split(".so")[0] for n in t.mapped_libraries() if n.startswith((CHART_MODULE, "libQt6Charts.so"))}
+            assert not chart_libraries()
             t.click_control("TGesamtstatistikDialog", "Graphbutton")
             t.window_shown("TFilterDialog")
+            assert chart_libraries() == {"libtavok_progress_chart", "libQt6Charts"}, t.mapped_libraries()
             t.click_control("TFilterDialog", "druckbutton")
             answer_message(t, "Soll die Grafik gedruckt werden?")
             wait_for(lambda: len([p for p in cups.pdfs() if os.path.getsize(p) > 0]) >= 2, timeout=60,

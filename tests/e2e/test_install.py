@@ -17,7 +17,7 @@ def build_medium():
     subprocess.run(["cmake", "--build", BUILD_DIR, "--target", "medium"], check=True, stdout=subprocess.DEVNULL)
     for name in ("TavokAutostart", "Setup_Tavok", "tavok/bin/Tavok", "tavok/bin/tavok-stats"):
         assert os.access(os.path.join(MEDIUM, name), os.X_OK), name
-    for name in ("tavok/bin/DATA/sprache.dat", "tavok/bin/DATA/1024/haupt.bml",
+    for name in ("tavok/bin/DATA/sprache.dat", "tavok/bin/DATA/1024/haupt.bml", "tavok/bin/libtavok_progress_chart.so",
                  f"tavok/share/applications/{APP_ID}.desktop", f"tavok/share/metainfo/{APP_ID}.metainfo.xml",
                  f"tavok/share/icons/hicolor/48x48/apps/{APP_ID}.png",
                  f"tavok/share/icons/hicolor/scalable/apps/{APP_ID}.svg", "tavok/share/man/man1/tavok-stats.1"):
@@ -65,6 +65,7 @@ def test_install_start_update_uninstall():
         assert rc == 0, err
         assert prefix in out, out
         for name in ("bin/Tavok", "bin/tavok-stats", "bin/DATA/sprache.dat", "bin/DATA/640/scheme.bml",
+                     "bin/libtavok_progress_chart.so",
                      f"share/applications/{APP_ID}.desktop", "share/man/man1/tavok-stats.1"):
             assert os.path.isfile(os.path.join(prefix, name)), name
         # The menu entry lies where the desktop looks, starts the installed program and passes

@@ -32,6 +32,7 @@ STEP_TIMEOUT = 300
 # What the package puts where: (path, what it must be). "link:X" is a link that leads to X.
 INSTALLED = [
     ("/usr/lib/tavok/Tavok", "program"),
+    ("/usr/lib/tavok/libtavok_progress_chart.so", "file"),
     ("/usr/bin/tavok", "link:/usr/lib/tavok/Tavok"),
     ("/usr/bin/tavok-stats", "program"),
     ("/usr/lib/tavok/DATA", "link:/usr/share/tavok"),

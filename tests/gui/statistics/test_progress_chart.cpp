@@ -7,6 +7,7 @@
 
 #include "UserFileGenerator.h"
 #include "core/files/ProgressChart.h"
+#include "gui/statistics/ProgressChartLoader.h"
 #include "gui/statistics/TFilterDialog.h"
 #include "core/files/UserStatisticsFile.h"
 #include "app/ProgramState.h"
@@ -17,12 +18,17 @@
 #include "gui/common/PictureButton.h"
 #include "gui/common/ReportPrinter.h"
 
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QBuffer>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -119,6 +125,29 @@ Reference blockByBlock(const QString &path, int runLimit, const ChartSelection &
         ref.runCount = read.runCount;
     }
     return ref;
+}
+
+// The chart's bar set of that name, as the chart's module made it (nullptr before the chart).
+QBarSet *barSet(const TFilterDialog &d, const QString &name)
+{
+    const auto *view = d.findChild<const QChartView *>(QStringLiteral("Chart1"));
+    if (!view)
+        return nullptr;
+    for (QAbstractSeries *series : view->chart()->series()) {
+        if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+            for (QBarSet *set : bars->barSets()) {
+                if (set->objectName() == name)
+                    return set;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The file name of the chart's module.
+QString moduleName()
+{
+    return QFileInfo(progressChartModuleFile()).fileName();
 }
 
 int blockCount(const QByteArray &bytes)
@@ -278,10 +307,13 @@ private slots:
             types = itemsOf(control<QComboBox>(&d, "TypCombo"));
             all = numbersOf(d.bars());
             runLabels = d.runLabels();
-            for (int i = 0; i < d.Series1->count(); ++i)
-                labels << QString::number(d.Series1->at(i) + d.Series2->at(i));
-            series = d.Series1->label() + u'|' + d.Series1->color().name() + u'|' + d.Series2->label() + u'|'
-                     + d.Series2->color().name();
+            QBarSet *Series1 = barSet(d, QStringLiteral("Series1"));
+            QBarSet *Series2 = barSet(d, QStringLiteral("Series2"));
+            QVERIFY(Series1 && Series2);
+            for (int i = 0; i < Series1->count(); ++i)
+                labels << QString::number(Series1->at(i) + Series2->at(i));
+            series = Series1->label() + u'|' + Series1->color().name() + u'|' + Series2->label() + u'|'
+                     + Series2->color().name();
             control<QComboBox>(&d, "TypCombo")->setCurrentIndex(1);
             d.TypComboChange();
             versions = itemsOf(control<QComboBox>(&d, "VersionCombo"));
@@ -333,8 +365,11 @@ private slots:
                 control<QComboBox>(&d, "TypCombo")->setCurrentIndex(1);
                 d.TypComboChange();
                 versions = itemsOf(control<QComboBox>(&d, "VersionCombo"));
+                QBarSet *Series1 = barSet(d, QStringLiteral("Series1"));
+                QBarSet *Series2 = barSet(d, QStringLiteral("Series2"));
+                QVERIFY(Series1 && Series2);
                 shown = QStringList{d.windowTitle(), textOf(&d, "NL1"), textOf(&d, "NL2"), textOf(&d, "AnzeigenButton"),
-                                    d.Series1->label(), d.Series2->label(), textOf(&d, "FehlerLabel"),
+                                    Series1->label(), Series2->label(), textOf(&d, "FehlerLabel"),
                                     textOf(&d, "cancelbutton"), textOf(&d, "druckbutton"),
                                     types.join(u'|'), versions.join(u'|')};
                 d.done(1);
@@ -360,6 +395,62 @@ private slots:
         QVERIFY(!chartShown);
         QVERIFY(labelShown);
         QCOMPARE(text, QStringLiteral("Für diese Auswahl liegen keine Daten vor."));
+    }
+
+    // The chart comes from its module beside the program, made when the dialog first shows.
+    // Where that file is missing or is not the module, the dialog says so in the chart's place,
+    // in the program's language, offers nothing to print, logs why, and still chooses and closes.
+    void moduleMissing_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("module");
+        const QString notALibrary = m_dir.filePath(QStringLiteral("not-a-library.so"));
+        writeBytes(notALibrary, QByteArray("\x7f" "ELF but nothing more"));
+        QTest::newRow("no such file") << int(German) << m_dir.filePath(QStringLiteral("gone/") + moduleName());
+        QTest::newRow("not a library") << int(English) << notALibrary;
+        QTest::newRow("a library without the chart")
+            << int(German) << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+        // Run from the program's folder, where the module lies: a name that is not a full path
+        // is still refused (it would be looked for in the current folder).
+        QTest::newRow("a name in the current folder") << int(English) << QStringLiteral("./") + moduleName();
+    }
+    void moduleMissing()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, module);
+        QVERIFY(QFile::exists(progressChartModuleFile()));
+        LanguageScope scope(language);
+        useFile(sevenRuns());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+        TFilterDialog d;
+        d.setChartModule(module);
+        QVERIFY(!d.findChild<QWidget *>(QStringLiteral("Chart1"))); // nothing of the chart before it is shown
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^progress chart not available: .+")));
+        QString shown;
+        bool labelShown = false, printable = true;
+        Numbers groupTwo;
+        const int result = runModal(d, [&] { return showChart(d); }, [&] {
+            shown = textOf(&d, "FehlerLabel");
+            labelShown = control<QLabel>(&d, "FehlerLabel")->isVisible();
+            printable = control<QWidget>(&d, "druckbutton")->isEnabled();
+            control<QComboBox>(&d, "TypCombo")->setCurrentIndex(2);
+            d.TypComboChange();
+            QTest::mouseClick(control<QWidget>(&d, "AnzeigenButton"), Qt::LeftButton);
+            groupTwo = numbersOf(d.bars());
+            QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+        });
+        QDir::setCurrent(before);
+        QCOMPARE(shown, language == German ? QStringLiteral("Die Grafik kann nicht angezeigt werden: Eine Programmdatei fehlt "
+                                                           "oder ist beschädigt. Bitte installieren Sie Tavok neu.")
+                                           : QStringLiteral("The chart cannot be shown: a program file is missing or damaged. "
+                                                            "Please reinstall Tavok."));
+        QVERIFY(labelShown);
+        QVERIFY(!printable);
+        QVERIFY(!d.findChild<QWidget *>(QStringLiteral("Chart1")));
+        QCOMPARE(groupTwo, (Numbers{6}));
+        QCOMPARE(result, 2);
+        QCOMPARE(textOf(&d, "FehlerLabel"), shown);
     }
 
     // The printed chart is a landscape page whose footer names the file's last run, whichever
