@@ -404,9 +404,9 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("module");
-        const QString notALibrary = m_dir.filePath(QStringLiteral("not-a-library.so"));
+        const QString notALibrary = QDir(m_program.home()).filePath(QStringLiteral("not-a-library.so"));
         writeBytes(notALibrary, QByteArray("\x7f" "ELF but nothing more"));
-        QTest::newRow("no such file") << int(German) << m_dir.filePath(QStringLiteral("gone/") + moduleName());
+        QTest::newRow("no such file") << int(German) << QDir(m_program.home()).filePath(QStringLiteral("gone/") + moduleName());
         QTest::newRow("not a library") << int(English) << notALibrary;
         QTest::newRow("a library without the chart")
             << int(German) << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
