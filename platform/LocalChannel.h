@@ -31,6 +31,30 @@ private:
     std::unique_ptr<Connections> m_connections;
 };
 
+// A mark that one running program holds at a path, given back when the program ends however it
+// ends (the system lets go of it when the process goes; nothing is left to judge as stale).
+class RunningMark {
+public:
+    enum class Taken {
+        Yes,        // this program holds it now
+        Elsewhere,  // another running program holds it
+        Impossible, // no mark can be made there (no folder, no rights, something else at the name)
+    };
+
+    explicit RunningMark(const QString &path);
+    ~RunningMark();
+    RunningMark(const RunningMark &) = delete;
+    RunningMark &operator=(const RunningMark &) = delete;
+
+    Taken take();
+    void release();
+
+private:
+    struct Held;
+    QString m_path;
+    std::unique_ptr<Held> m_held;
+};
+
 // Hands `line` to the program listening at `path`. False when none listens there or it did
 // not take the line within `timeoutMs`.
 bool sendLocalLine(const QString &path, const QByteArray &line, int timeoutMs);

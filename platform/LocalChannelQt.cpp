@@ -1,6 +1,7 @@
 #include "platform/LocalChannel.h"
 
 #include <QLocalServer>
+#include <QLockFile>
 #include <QLocalSocket>
 
 // Where there are no local sockets of the system's own (Windows: named pipes), Qt's local
@@ -48,6 +49,45 @@ bool LocalListener::listen(const QString &path)
 void LocalListener::close()
 {
     m_connections.reset();
+}
+
+struct RunningMark::Held {
+    explicit Held(const QString &path)
+        : lock(path)
+    {
+    }
+    QLockFile lock;
+};
+
+RunningMark::RunningMark(const QString &path)
+    : m_path(path)
+{
+}
+
+RunningMark::~RunningMark()
+{
+    release();
+}
+
+RunningMark::Taken RunningMark::take()
+{
+    if (m_held)
+        return Taken::Yes;
+    auto held = std::make_unique<Held>(m_path);
+    // Only a lock of a process that no longer runs is stale, however long the program runs.
+    held->lock.setStaleLockTime(0);
+    if (!held->lock.tryLock(0))
+        return held->lock.error() == QLockFile::LockFailedError ? Taken::Elsewhere : Taken::Impossible;
+    m_held = std::move(held);
+    return Taken::Yes;
+}
+
+void RunningMark::release()
+{
+    if (m_held) {
+        m_held->lock.unlock();
+        m_held.reset();
+    }
 }
 
 bool sendLocalLine(const QString &path, const QByteArray &line, int timeoutMs)

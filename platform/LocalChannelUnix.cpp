@@ -8,7 +8,9 @@
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -133,6 +135,52 @@ bool LocalListener::listen(const QString &path)
 void LocalListener::close()
 {
     m_connections.reset();
+}
+
+struct RunningMark::Held {
+    int fd = -1;
+};
+
+RunningMark::RunningMark(const QString &path)
+    : m_path(path)
+{
+}
+
+RunningMark::~RunningMark()
+{
+    release();
+}
+
+RunningMark::Taken RunningMark::take()
+{
+    if (m_held)
+        return Taken::Yes;
+    // The file stays when the mark is given back: removing it could let a program that opened it
+    // just before and one that makes it anew both hold a mark.
+    const int fd = ::open(QFile::encodeName(m_path).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Taken::Impossible;
+    struct stat entry;
+    if (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
+        ::close(fd);
+        return Taken::Impossible;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool elsewhere = errno == EWOULDBLOCK;
+        ::close(fd);
+        return elsewhere ? Taken::Elsewhere : Taken::Impossible;
+    }
+    m_held = std::make_unique<Held>(Held{fd});
+    return Taken::Yes;
+}
+
+void RunningMark::release()
+{
+    if (m_held) {
+        ::close(m_held->fd); // lets go of the lock
+        m_held.reset();
+    }
 }
 
 bool sendLocalLine(const QString &path, const QByteArray &line, int timeoutMs)

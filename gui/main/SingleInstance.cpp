@@ -23,10 +23,8 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder, QObje
     : QObject(parent)
     , m_lockPath(QDir(folder).filePath(name + QStringLiteral(".lock")))
     , m_socketPath(QDir(folder).filePath(name + QStringLiteral(".instance")))
-    , m_lock(m_lockPath)
+    , m_mark(m_lockPath)
 {
-    // Only a lock of a process that no longer runs is stale, however long the copy runs.
-    m_lock.setStaleLockTime(0);
     connect(&m_listener, &platform::LocalListener::lineReceived, this, [this](const QByteArray &line) {
         if (line == ActivateRequest)
             emit activationRequested();
@@ -37,7 +35,7 @@ SingleInstance::~SingleInstance()
 {
     if (m_held) {
         m_listener.close();
-        m_lock.unlock();
+        m_mark.release();
     }
 }
 
@@ -59,9 +57,12 @@ bool SingleInstance::acquire()
 {
     if (m_held)
         return true;
-    if (!m_lock.tryLock(0)) {
-        if (m_lock.error() != QLockFile::LockFailedError)
-            return true; // no mark possible here: better to run than to refuse
+    switch (m_mark.take()) {
+    case platform::RunningMark::Taken::Yes:
+        break;
+    case platform::RunningMark::Taken::Impossible:
+        return true; // no mark possible here: better to run than to refuse
+    case platform::RunningMark::Taken::Elsewhere:
         platform::sendLocalLine(m_socketPath, ActivateRequest, 1000);
         return false;
     }

@@ -2,14 +2,13 @@
 
 #include "platform/LocalChannel.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 class QWidget;
 
-// Lets only one copy of the program run. The mark is a lock file named after the program
-// file; a copy that crashed leaves a lock of a dead process, which the next start takes over.
+// Lets only one copy of the program run. The mark is a lock on a file named after the program
+// file, which the system gives back when the copy ends, crashed or not.
 // A second copy does not start: it asks the running one to come to the front and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -37,7 +36,7 @@ private:
 
     QString m_lockPath;
     QString m_socketPath;
-    QLockFile m_lock;
+    platform::RunningMark m_mark;
     platform::LocalListener m_listener;
     bool m_held = false;
 };

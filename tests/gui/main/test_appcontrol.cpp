@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -264,6 +265,43 @@ private slots:
         QTRY_COMPARE(int(raised.count()), raises + 1);
         if (staysConnected)
             ::close(stranger);
+    }
+
+    // Something else at the mark's name (put there by another program or account of this
+    // computer) is never followed, never waited on and never changed: the program runs.
+    void foreignEntryAtTheMark_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("link to a file elsewhere") << QStringLiteral("link");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+    }
+
+    void foreignEntryAtTheMark()
+    {
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString mark = dir.filePath(QStringLiteral("Tavok.lock"));
+        const QString target = elsewhere.filePath(QStringLiteral("private"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept\n");
+        file.close();
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (entry == QLatin1String("link"))
+            QVERIFY(QFile::link(target, mark));
+        else if (entry == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(mark));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(mark).constData(), 0600), 0);
+
+        SingleInstance first(QStringLiteral("Tavok"), dir.path());
+        QVERIFY(first.acquire());
+        QFile check(target);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("kept\n"));
+        QCOMPARE(QFileInfo(target).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
     }
 
     void bringToFrontRestoresAMinimisedWindow()
