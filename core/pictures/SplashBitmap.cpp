@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 quint32 le32(const QByteArray &bytes, int at)
@@ -75,5 +78,65 @@ QImage splashImage(const QByteArray &bytes)
     QImageReader::setAllocationLimit(allocationLimit);
     if (image.width() > SplashMaxSide || image.height() > SplashMaxSide)
         return {};
+    return image;
+}
+
+namespace {
+
+// The bitmap header of a plain picture: 24 bits a pixel, no compression, a sane size, and the
+// rows it needs inside the file it names and inside the file as it is. Else nothing.
+struct PlainBitmap {
+    qint64 pixelsAt = 0;
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    qint64 rowBytes = 0;
+};
+
+std::optional<PlainBitmap> plainBitmap(const QByteArray &header, qint64 fileSize)
+{
+    constexpr int HeaderBytes = 14 + 40;
+    if (header.size() < HeaderBytes || !header.startsWith("BM"))
+        return std::nullopt;
+    const qint32 width = qint32(le32(header, 18));
+    const qint32 height = qint32(le32(header, 22));
+    if (le32(header, 14) < 40 || le16(header, 26) != 1 || le16(header, 28) != 24 || le32(header, 30) != 0)
+        return std::nullopt;
+    if (width <= 0 || width > SplashMaxSide || height == 0 || height < -SplashMaxSide || height > SplashMaxSide)
+        return std::nullopt;
+    PlainBitmap bitmap;
+    bitmap.pixelsAt = le32(header, 10);
+    bitmap.width = width;
+    bitmap.height = height < 0 ? -height : height;
+    bitmap.topDown = height < 0;
+    bitmap.rowBytes = (qint64(width) * 24 + 31) / 32 * 4;
+    const qint64 end = bitmap.pixelsAt + bitmap.rowBytes * bitmap.height;
+    // A file shorter than the length it names was cut off.
+    const qint64 named = le32(header, 2);
+    if (bitmap.pixelsAt < HeaderBytes || named > fileSize || end > named)
+        return std::nullopt;
+    return bitmap;
+}
+
+} // namespace
+
+QImage splashImage(QIODevice &file)
+{
+    const QByteArray header = file.peek(14 + 40);
+    const std::optional<PlainBitmap> bitmap = file.isSequential() ? std::nullopt : plainBitmap(header, file.size());
+    if (!bitmap)
+        return splashImage(file.read(SplashMaxBytes));
+    QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
+    if (image.isNull() || !file.seek(bitmap->pixelsAt))
+        return {};
+    std::vector<char> row(size_t(bitmap->rowBytes));
+    for (int i = 0; i < bitmap->height; ++i) {
+        if (file.read(row.data(), bitmap->rowBytes) != bitmap->rowBytes)
+            return {}; // the file got shorter while it was read
+        const auto *from = reinterpret_cast<const uchar *>(row.data());
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(bitmap->topDown ? i : bitmap->height - 1 - i));
+        for (int x = 0; x < bitmap->width; ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
     return image;
 }

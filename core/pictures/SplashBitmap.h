@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
 // The splash picture (DATA/splash.bmp) from its bytes: a null image when they are no picture,
@@ -8,6 +9,11 @@
 // picture needs (cut off, it would show garbage), or a picture wider or higher than
 // SplashMaxSide.
 QImage splashImage(const QByteArray &bytes);
+
+// The same from a file: a plain 24-bit bitmap, as the splash is, is made into the picture row by
+// row as it is read (no copy of the whole file in memory, no general decoder); anything else is
+// read whole and given to splashImage(bytes).
+QImage splashImage(QIODevice &file);
 
 inline constexpr int SplashMaxSide = 4096;
 

@@ -54,7 +54,7 @@ bool TIntroForm::loadPicture(const QString &programFolder)
     QFile file(findIgnoringCase(programFolder, QStringLiteral("data/splash.bmp")));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QImage image = splashImage(file.read(SplashMaxBytes));
+    const QImage image = splashImage(file);
     if (image.isNull())
         return false;
     Bild->setPixmap(QPixmap::fromImage(image));
