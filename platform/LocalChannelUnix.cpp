@@ -1,7 +1,9 @@
 #include "platform/LocalChannel.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -44,13 +46,32 @@ bool waitFor(int fd, short events, int timeoutMs)
 
 // The listening socket and what each program that connected has sent so far.
 struct LocalListener::Connections {
+    // A handful of programs talking at once is plenty; a peer that has not sent its line soon
+    // is dropped, so that strangers holding connections open use up no files of ours.
+    static constexpr size_t MaxPeers = 8;
+    static constexpr int PeerMs = 2000;
+
     struct Peer {
         std::unique_ptr<QSocketNotifier> notifier;
         QByteArray received;
+        QElapsedTimer since;
     };
     int listening = -1;
     std::unique_ptr<QSocketNotifier> accepting;
     std::map<int, Peer> peers;
+    QTimer sweep;
+
+    void dropLate()
+    {
+        for (auto it = peers.begin(); it != peers.end();) {
+            const int fd = it->first;
+            ++it;
+            if (peers.at(fd).since.hasExpired(PeerMs))
+                drop(fd);
+        }
+        if (peers.empty())
+            sweep.stop();
+    }
 
     // May be called from the peer's own notifier: that one goes once its signal is done.
     void drop(int fd)
@@ -103,8 +124,16 @@ bool LocalListener::listen(const QString &path)
     Connections *c = connections.get();
     connect(c->accepting.get(), &QSocketNotifier::activated, this, [this, c] {
         int peer;
+        c->dropLate();
         while ((peer = ::accept4(c->listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+            if (c->peers.size() >= Connections::MaxPeers) {
+                ::close(peer);
+                continue;
+            }
             Connections::Peer &entry = c->peers[peer];
+            entry.since.start();
+            if (!c->sweep.isActive())
+                c->sweep.start();
             entry.notifier = std::make_unique<QSocketNotifier>(peer, QSocketNotifier::Read);
             connect(entry.notifier.get(), &QSocketNotifier::activated, this, [this, c, peer] {
                 const auto found = c->peers.find(peer);
@@ -127,7 +156,15 @@ bool LocalListener::listen(const QString &path)
                 }
             });
         }
+        if (errno == EMFILE || errno == ENFILE) {
+            // No file left to take the connection with: it would be offered again at once, for
+            // ever. Listening pauses for a moment instead.
+            c->accepting->setEnabled(false);
+            QTimer::singleShot(Connections::PeerMs, c->accepting.get(), [c] { c->accepting->setEnabled(true); });
+        }
     });
+    c->sweep.setInterval(Connections::PeerMs / 2);
+    connect(&c->sweep, &QTimer::timeout, this, [c] { c->dropLate(); });
     m_connections = std::move(connections);
     return true;
 }

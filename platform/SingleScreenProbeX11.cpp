@@ -4,6 +4,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -43,22 +44,25 @@ struct FreeReply {
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply<T>>;
 
-// Xft.dpi in the X resources: Qt scales by it when it is not 96.
+// Xft.dpi in the X resources: Qt scales by it when it is not 96. Every line naming it counts,
+// and the resources are read whole, however long.
 bool fontResolutionScales(xcb_connection_t *c, xcb_window_t root)
 {
     const xcb_get_property_cookie_t cookie
-        = xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 16384);
+        = xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, UINT32_MAX / 4);
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply)
+    if (!reply || reply->bytes_after != 0)
         return true;
     const QByteArray resources(static_cast<const char *>(xcb_get_property_value(reply.get())),
                                xcb_get_property_value_length(reply.get()));
     for (const QByteArray &line : resources.split('\n')) {
-        if (!line.startsWith("Xft.dpi:"))
+        if (!line.trimmed().startsWith("Xft.dpi"))
             continue;
+        const qsizetype colon = line.indexOf(':');
         bool ok = false;
-        const double dpi = line.mid(8).trimmed().toDouble(&ok);
-        return !ok || dpi != 96.0;
+        const double dpi = colon < 0 ? 0.0 : line.mid(colon + 1).trimmed().toDouble(&ok);
+        if (!ok || dpi != 96.0)
+            return true;
     }
     return false;
 }

@@ -42,15 +42,22 @@ def test_a_single_x11_screen_read_from_the_x_server_is_read_as_qt_would():
     # monitor shares the screen, Qt is asked.
     cases = [((800, 600, 24), None, True), ((1280, 720, 24), None, True), ((3840, 2160, 24), None, True),
              ((1024, 768, 16), None, True), ((1920, 1080, 24), "Xft.dpi: 192", False),
-             ((1920, 1080, 24), "Xft.dpi: 96", True), ((2048, 768, 24), "monitors", False)]
+             ((1920, 1080, 24), "Xft.dpi: 96", True), ((1920, 1080, 24), "Xft.dpi:\t96\nXft.dpi:\t144", False),
+             ((1920, 1080, 24), "long", False), ((2048, 768, 24), "monitors", False)]
     for screen, setting, direct in cases:
         display = Display(*screen)
         try:
             if setting == "monitors":
                 for name, geometry in (("left", "1024/270x768/200+0+0"), ("right", "1024/270x768/200+1024+0")):
                     subprocess.run(["xrandr", "-d", display.name, "--setmonitor", name, geometry, "none"], check=True)
+            elif setting == "long":
+                # Resources longer than one read of the property, the resolution named last.
+                lines = "".join(f"Tavok{i}.name:\tvalue{i}\n" for i in range(4000)) + "Xft.dpi:\t144\n"
+                subprocess.run(["xrdb", "-display", display.name, "-nocpp", "-load", "-"], input=lines.encode(), check=True)
             elif setting:
-                subprocess.run(["xrdb", "-display", display.name, "-merge", "-"], input=setting.encode(), check=True)
+                # As given, repeated names and all (xrdb would merge them).
+                subprocess.run(["xprop", "-display", display.name, "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                                "RESOURCE_MANAGER", setting + "\n"], check=True)
             seen = {}
             for how, extra in (("plain", []), ("named", ["-display", display.name])):
                 with Tavok(extra, display=display, env=LOG) as t:

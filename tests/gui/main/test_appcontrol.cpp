@@ -8,6 +8,7 @@
 #include "support/LeakCheckPause.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -265,6 +267,47 @@ private slots:
         QTRY_COMPARE(int(raised.count()), raises + 1);
         if (staysConnected)
             ::close(stranger);
+    }
+
+    // Many strangers holding connections open take only a few files of the running copy and
+    // only for a moment: a real second start is heard soon after.
+    void crowdAtTheMark()
+    {
+        QTemporaryDir dir;
+        SingleInstance first(QStringLiteral("Tavok"), dir.path());
+        QVERIFY(first.acquire());
+        QSignalSpy raised(&first, &SingleInstance::activationRequested);
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(); };
+        const qsizetype before = openFiles();
+
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("Tavok.instance")));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        constexpr int Strangers = 200;
+        std::vector<int> strangers;
+        for (int i = 0; i < Strangers; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            QVERIFY(fd >= 0);
+            (void)::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+            strangers.push_back(fd);
+            if (i % 20 == 0)
+                QTest::qWait(5);
+        }
+        QTest::qWait(300);
+        QVERIFY2(openFiles() <= before + Strangers + 16, qPrintable(QString::number(openFiles() - before - Strangers)));
+
+        SingleInstance second(QStringLiteral("Tavok"), dir.path());
+        QVERIFY(!second.acquire());
+        if (raised.count() == 0) {
+            // Turned away while the strangers held every place: a further start once they were dropped.
+            QTest::qWait(2500);
+            SingleInstance third(QStringLiteral("Tavok"), dir.path());
+            QVERIFY(!third.acquire());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(raised.count() >= 1, 5000);
+        for (const int fd : strangers)
+            ::close(fd);
     }
 
     // Something else at the mark's name (put there by another program or account of this
