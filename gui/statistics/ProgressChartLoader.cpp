@@ -1,6 +1,7 @@
 #include "gui/statistics/ProgressChartLoader.h"
 
 #include "gui/statistics/ProgressChartPlot.h"
+#include "platform/SharedObjectCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,6 +20,9 @@ ProgressChartPlot *makeProgressChartPlot(const QString &moduleFile, QWidget *par
         error = QStringLiteral("no file %1").arg(moduleFile);
         return nullptr;
     }
+    // A file cut short would be mapped past its end and end the program at its first use.
+    if (!platform::sharedObjectComplete(moduleFile, &error))
+        return nullptr;
     QLibrary library(moduleFile);
     // The charts it makes live as long as their dialog, which may be to the end of the program.
     library.setLoadHints(QLibrary::PreventUnloadHint);

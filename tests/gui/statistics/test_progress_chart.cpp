@@ -410,6 +410,15 @@ private slots:
         QTest::newRow("not a library") << int(English) << notALibrary;
         QTest::newRow("a library without the chart")
             << int(German) << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+        // A copy of the module cut short (a broken copy, a full disk): mapped as it was, the first
+        // touch of its missing part ended the program.
+        for (const qint64 kept : {qint64(4096), qint64(20000)}) {
+            const QString cut = QDir(m_program.home()).filePath(QStringLiteral("cut-%1/").arg(kept) + moduleName());
+            QDir().mkpath(QFileInfo(cut).path());
+            QFile::copy(progressChartModuleFile(), cut);
+            QFile::resize(cut, kept);
+            QTest::addRow("cut to %lld bytes", kept) << int(German) << cut;
+        }
         // Run from the program's folder, where the module lies: a name that is not a full path
         // is still refused (it would be looked for in the current folder).
         QTest::newRow("a name in the current folder") << int(English) << QStringLiteral("./") + moduleName();
