@@ -51,6 +51,16 @@ QImage byQt(const QByteArray &bytes)
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
+// The bytes as splash.bmp in dir; empty when they could not be written.
+QString written(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("splash.bmp"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
 QImage fromFile(const QString &path)
 {
     QFile file(path);
@@ -85,11 +95,8 @@ private slots:
         QFETCH(bool, topDown);
         const QByteArray bytes = bitmapFile(width, height, topDown);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("splash.bmp"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        out.close();
+        const QString path = written(dir, bytes);
+        QVERIFY(!path.isEmpty());
 
         const QImage expected = byQt(bytes);
         QVERIFY(!expected.isNull());
@@ -127,11 +134,8 @@ private slots:
         else if (keep > 0)
             bytes.truncate(keep);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("splash.bmp"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        out.close();
+        const QString path = written(dir, bytes);
+        QVERIFY(!path.isEmpty());
         QVERIFY(fromFile(path).isNull());
         QVERIFY(splashImage(bytes).isNull());
     }
