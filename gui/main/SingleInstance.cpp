@@ -21,9 +21,8 @@ QPointer<SingleInstance> &programMark()
 
 SingleInstance::SingleInstance(const QString &name, const QString &folder, QObject *parent)
     : QObject(parent)
-    , m_lockPath(QDir(folder).filePath(name + QStringLiteral(".lock")))
     , m_socketPath(QDir(folder).filePath(name + QStringLiteral(".instance")))
-    , m_mark(m_lockPath)
+    , m_mark(QDir(folder).filePath(name + QStringLiteral(".lock")))
 {
     connect(&m_listener, &platform::LocalListener::lineReceived, this, [this](const QByteArray &line) {
         if (line == ActivateRequest)

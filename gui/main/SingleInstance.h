@@ -34,7 +34,6 @@ signals:
 private:
     void readRequest();
 
-    QString m_lockPath;
     QString m_socketPath;
     platform::RunningMark m_mark;
     platform::LocalListener m_listener;
