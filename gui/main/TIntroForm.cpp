@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QWindow>
 
@@ -43,10 +44,21 @@ TIntroForm::TIntroForm(QWidget *parent)
     setObjectName(QStringLiteral("TIntroForm"));
     setWindowTitle(QStringLiteral("Tavok"));
     setColours(this, QColor(0x00, 0x00, 0xFF));
+    // The picture control stays hidden until the splash is on the screen: the first showing of
+    // any child widget starts Qt's accessibility bridge, which connects to the session bus (and
+    // without one tries to launch one), and the splash should not wait for that. Until then
+    // the splash draws the same picture itself.
     Bild = new QLabel(this);
     Bild->setObjectName(QStringLiteral("Bild"));
     Bild->move(0, 0);
+    Bild->hide();
     resize(DesignSize);
+}
+
+void TIntroForm::paintEvent(QPaintEvent *)
+{
+    if (!m_picture.isNull() && Bild->isHidden())
+        QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
 bool TIntroForm::loadPicture(const QString &programFolder)
@@ -57,7 +69,8 @@ bool TIntroForm::loadPicture(const QString &programFolder)
     const QImage image = splashImage(file);
     if (image.isNull())
         return false;
-    Bild->setPixmap(QPixmap::fromImage(image));
+    m_picture = QPixmap::fromImage(image);
+    Bild->setPixmap(m_picture);
     Bild->resize(image.size());
     resize(image.size());
     return true;
@@ -82,6 +95,8 @@ void TIntroForm::showSplash(const QString &programFolder, const QRect &screenAre
     }
     if (!paintedOnExpose)
         repaint();
+    if (!m_picture.isNull())
+        Bild->show();
     // The splash is gone before the event loop runs, so its map is logged here.
     logWindowMap(this);
 }

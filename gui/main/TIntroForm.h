@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -21,6 +22,12 @@ public:
     bool loadPicture(const QString &programFolder);
 
     static constexpr QSize DesignSize{515, 302};
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
 };
 
 // `folder` + `name`, where each part of `name` ("data/splash.bmp") matches an existing entry

@@ -76,6 +76,13 @@ private slots:
         QCOMPARE(!control<QLabel>(&splash, "Bild")->pixmap().isNull(), shown);
         // Blue where no picture lies.
         QCOMPARE(splash.palette().color(QPalette::Window), QColor(0, 0, 255));
+        const QColor seen = shown ? QColor(Qt::yellow) : QColor(0, 0, 255);
+        // The splash draws its picture itself before its picture control is shown ...
+        QCOMPARE(splash.grab().toImage().pixelColor(5, 5), seen);
+        // ... and the control holds it once the splash stands on the screen.
+        splash.showSplash(dir.path() + u'/', QRect(0, 0, 1024, 768));
+        QCOMPARE(control<QLabel>(&splash, "Bild")->isVisible(), shown);
+        QCOMPARE(splash.grab().toImage().pixelColor(5, 5), seen);
     }
 
     void centredOnTheScreen()
