@@ -309,19 +309,14 @@ QImage logo(const PictureClass &pc, qreal scale)
     return image;
 }
 
-QImage mainBackground(const PictureClass &pc, qreal scale)
+QImage mainBackground(const PictureClass &pc)
 {
     // Nothing but soft gradients: enlarged smoothly from the working area's pixels it looks
-    // the same as drawn for a dense screen's, and the gradients over millions of device
-    // pixels took more than a second of the start.
-    if (scale > 1.0) {
-        const QImage plain = mainBackground(pc, 1.0);
-        QImage image = plain.scaled(Style::scaledSize(pc.mainBackground(), scale), Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation);
-        image.setDevicePixelRatio(scale);
-        return image;
-    }
-    QImage image = Style::opaqueImage(pc.mainBackground(), Style::Panel, scale);
+    // the same as drawn for a dense screen's. So it stays at the working area's pixels and
+    // the main screen enlarges it as it paints: the gradients over millions of device pixels
+    // took more than a second of the start, and even a copy enlarged once took a fresh
+    // picture of the whole screen (tens of megabytes) before the main screen could show.
+    QImage image = Style::opaqueImage(pc.mainBackground(), Style::Panel, 1.0);
     QPainter painter(&image);
     const QRectF r = Style::logicalRect(image);
     QLinearGradient base(r.topLeft(), r.bottomLeft());
@@ -368,7 +363,7 @@ QImage drawItem(const PictureClass &pc, PictureLanguage language, int item, qrea
         }
     }
     case Logo: return logo(pc, scale);
-    case MainBackground: return mainBackground(pc, scale);
+    case MainBackground: return mainBackground(pc);
     case Group1Rest: return groupFace(pc, 1, language, false, scale);
     case Group1Over: return groupFace(pc, 1, language, true, scale);
     case Group2Rest: return groupFace(pc, 2, language, false, scale);

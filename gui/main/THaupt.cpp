@@ -56,6 +56,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        // The background is soft gradients kept at the working area's pixels: enlarged
+        // smoothly on a screen with more.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QPixmap background = daten().SchemeBMPliste.pixmap(SchemeItems::MainBackground);
         // Centred by its size in logical pixels (a picture drawn for a dense screen has more).
         const QSize size = background.deviceIndependentSize().toSize();
