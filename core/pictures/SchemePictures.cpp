@@ -57,6 +57,12 @@ QImage frameCanvas(const Bands &b, int tile, qreal scale)
     const int height = b.top + tile + b.bottom;
     QImage canvas = Style::opaqueImage({width, height}, Qt::black, scale);
     const int pixelWidth = canvas.width(), pixelHeight = canvas.height();
+    // The hole as the pieces are cut round it (cutFrame). Where a band's inner edge falls
+    // inside a device pixel, that pixel may lie outside the hole and in none of the bands by
+    // its centre; it takes the inner groove's colour, never the hole's black (which showed as
+    // a line along the frame's inner edge at 2.8125, where 24 logical pixels are 67.5).
+    const auto at = [scale](int logical) { return qRound(logical * scale); };
+    const QRect hole(QPoint(at(b.left), at(b.top)), QPoint(at(b.left + tile) - 1, at(b.top + tile) - 1));
     for (int y = 0; y < pixelHeight; ++y) {
         for (int x = 0; x < pixelWidth; ++x) {
             // Distances of the pixel's centre from the four edges, in logical pixels.
@@ -78,6 +84,8 @@ QImage frameCanvas(const Bands &b, int tile, qreal scale)
             }
             if (best)
                 canvas.setPixelColor(x, y, frameColour(int(best->depth), best->thickness));
+            else if (!hole.contains(x, y))
+                canvas.setPixelColor(x, y, frameColour(b.left - 1, b.left)); // the inner groove
         }
     }
     return canvas;

@@ -3,6 +3,8 @@
 // screens, and a missing or damaged file fails the load without leaving half
 // of it behind. Also the dialog button faces built into the program.
 #include "core/pictures/BmlFile.h"
+#include "core/pictures/PictureClass.h"
+#include "core/pictures/SchemePictures.h"
 #include "core/pictures/ScreenClass.h"
 #include "core/pictures/TDaten.h"
 #include "core/files/Language.h"
@@ -154,6 +156,8 @@ private slots:
     void languageChoosesTheWords();
     void framePiecesFitTheScreens_data();
     void framePiecesFitTheScreens();
+    void framePiecesForDensePixelsAreFrameAllOver_data();
+    void framePiecesForDensePixelsAreFrameAllOver();
     void mainScreenLayoutIsSensible_data();
     void mainScreenLayoutIsSensible();
     void brokenFilesFailTheLoad_data();
@@ -337,6 +341,40 @@ void TestGraphics::framePiecesFitTheScreens()
     QVERIFY2(box.contains(labels), qPrintable(QStringLiteral("box %1,%2 %3x%4")
                                                   .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
     QVERIFY(box.bottom() < H);
+}
+
+void TestGraphics::framePiecesForDensePixelsAreFrameAllOver_data()
+{
+    QTest::addColumn<int>("cls");
+    QTest::addColumn<qreal>("scale");
+    // 2.8125 is the working area on 3840 x 2160: a 24-pixel band ends halfway through a device
+    // pixel there.
+    for (int cls : {640, 800, 1024}) {
+        for (qreal scale : {1.875, 2.0, 2.5, 2.8125, 3.75})
+            QTest::addRow("%d at %g", cls, scale) << cls << scale;
+    }
+}
+
+void TestGraphics::framePiecesForDensePixelsAreFrameAllOver()
+{
+    QFETCH(int, cls);
+    QFETCH(qreal, scale);
+    // The hole inside the frame is black and no band of the frame is: a black pixel in a piece
+    // shows on the screen as a line along the frame's inner edge.
+    using namespace SchemeItems;
+    for (int item : {MainLeftEdge, MainBottomRight, MainTopEdge, MainTopLeft, MainTopRight, MainRightEdge,
+                     MainBottomEdge, MainBottomLeft, RunTopLeft, RunRightEdge, RunBottomLeft, RunTopRight,
+                     RunLeftEdge, RunBottomRight, RunBottomEdge, RunTopEdge}) {
+        const QImage piece = SchemePictures::drawItem(*pictureClassFor(cls), PictureLanguage::German, item, scale);
+        QVERIFY(!piece.isNull());
+        for (int y = 0; y < piece.height(); ++y) {
+            for (int x = 0; x < piece.width(); ++x) {
+                if (piece.pixelColor(x, y) == QColor(Qt::black))
+                    QFAIL(qPrintable(QStringLiteral("item %1: black at %2,%3 of %4 x %5")
+                                         .arg(item).arg(x).arg(y).arg(piece.width()).arg(piece.height())));
+            }
+        }
+    }
 }
 
 void TestGraphics::mainScreenLayoutIsSensible_data()
