@@ -1,5 +1,7 @@
 #include "core/files/Language.h"
 
+#include "core/files/ProgramFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,7 @@ int languageFromFirstLine(const QByteArray &line)
 int readLanguageFile(const QString &programFolder)
 {
     QFile file(programFolder + QStringLiteral("DATA/sprache.dat"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openProgramFile(file))
         return German;
     return readLanguage(file);
 }

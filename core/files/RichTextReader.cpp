@@ -1,6 +1,7 @@
 #include "core/files/RichTextReader.h"
 
 #include "core/files/Windows1252.h"
+#include "core/files/ProgramFile.h"
 
 #include <QColor>
 #include <QFile>
@@ -459,7 +460,7 @@ bool readRichText(QByteArrayView bytes, QTextDocument &document)
 bool readRichTextFile(const QString &path, QTextDocument &document)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openProgramFile(file))
         return false;
     const QByteArray bytes = file.read(MaxBytes);
     if (file.error() != QFileDevice::NoError)

@@ -1,5 +1,7 @@
 #include "core/pictures/BmlFile.h"
 
+#include "core/files/ProgramFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -310,7 +312,7 @@ Error readAll(QIODevice &device, QByteArray &bytes)
 Error readAllOfFile(const QString &path, QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openProgramFile(file))
         return Error::Unreadable;
     return readAll(file, bytes);
 }

@@ -1,6 +1,7 @@
 #include "gui/main/TIntroForm.h"
 
 #include "core/pictures/SplashBitmap.h"
+#include "core/files/ProgramFile.h"
 
 #include "gui/common/WidgetLook.h"
 #include "gui/common/WindowMap.h"
@@ -64,7 +65,7 @@ void TIntroForm::paintEvent(QPaintEvent *)
 bool TIntroForm::loadPicture(const QString &programFolder)
 {
     QFile file(findIgnoringCase(programFolder, QStringLiteral("data/splash.bmp")));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openProgramFile(file))
         return false;
     const QImage image = splashImage(file);
     if (image.isNull())

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestSplash : public QObject {
     Q_OBJECT
 
@@ -37,6 +39,8 @@ private slots:
                                                       << QSize(515, 302) << false;
         // The file names its true length, but the pixel rows end halfway.
         QTest::newRow("rows missing") << "DATA" << "splash.bmp" << QByteArray("rows missing") << QSize(515, 302) << false;
+        // Opening a FIFO would wait for a writer for ever, and the program would never start.
+        QTest::newRow("a FIFO") << "DATA" << "splash.bmp" << QByteArray("fifo") << QSize(515, 302) << false;
     }
 
     void picture()
@@ -63,6 +67,8 @@ private slots:
                 const char length[4] = {char(4000 & 0xff), char(4000 >> 8), 0, 0};
                 QVERIFY(f.write(length, 4) == 4);
             }
+        } else if (content == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (content.startsWith("fixture:")) {
             QVERIFY(QFile::copy(qEnvironmentVariable("TAVOK_TEST_DATA") + "/fixtures/" + content.mid(8), path));
         } else {

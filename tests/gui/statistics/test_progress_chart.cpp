@@ -33,6 +33,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <limits>
 #include <random>
 
@@ -419,6 +421,11 @@ private slots:
             QFile::resize(cut, kept);
             QTest::addRow("cut to %lld bytes", kept) << int(German) << cut;
         }
+        // Opening a FIFO, to check it or to load it, would wait for a writer for ever.
+        const QString fifo = QDir(m_program.home()).filePath(QStringLiteral("fifo/") + moduleName());
+        QDir().mkpath(QFileInfo(fifo).path());
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+        QTest::newRow("a FIFO") << int(German) << fifo;
         // Run from the program's folder, where the module lies: a name that is not a full path
         // is still refused (it would be looked for in the current folder).
         QTest::newRow("a name in the current folder") << int(English) << QStringLiteral("./") + moduleName();
