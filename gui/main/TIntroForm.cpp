@@ -53,7 +53,9 @@ TIntroForm::TIntroForm(QWidget *parent)
     Bild->setObjectName(QStringLiteral("Bild"));
     Bild->move(0, 0);
     Bild->hide();
-    resize(DesignSize);
+    // A fixed size: a tiling compositor (sway) then floats the splash, centred, instead of
+    // stretching it over the whole screen with the picture in a corner.
+    setFixedSize(DesignSize);
 }
 
 void TIntroForm::paintEvent(QPaintEvent *)
@@ -73,7 +75,7 @@ bool TIntroForm::loadPicture(const QString &programFolder)
     m_picture = QPixmap::fromImage(image);
     Bild->setPixmap(m_picture);
     Bild->resize(image.size());
-    resize(image.size());
+    setFixedSize(image.size());
     return true;
 }
 

@@ -79,6 +79,9 @@ private slots:
         TIntroForm splash;
         QCOMPARE(splash.loadPicture(dir.path() + u'/'), shown);
         QCOMPARE(splash.size(), size);
+        // Of a fixed size, so that a tiling compositor floats it instead of filling the screen.
+        QCOMPARE(splash.minimumSize(), size);
+        QCOMPARE(splash.maximumSize(), size);
         QCOMPARE(!control<QLabel>(&splash, "Bild")->pixmap().isNull(), shown);
         // Blue where no picture lies.
         QCOMPARE(splash.palette().color(QPalette::Window), QColor(0, 0, 255));
