@@ -45,6 +45,12 @@ struct Bands {
     int top, right, bottom, left;
 };
 
+// A place in logical pixels as a device pixel: where the frame's pieces are cut.
+int devicePixel(int logical, qreal scale)
+{
+    return qRound(logical * scale);
+}
+
 // A whole frame round a square hole of one tile. Each pixel belongs to the band
 // it is least deep in, measured as a share of that band's thickness, so that the
 // corners are mitred even where the bands differ in thickness. Edge pieces cut
@@ -61,8 +67,8 @@ QImage frameCanvas(const Bands &b, int tile, qreal scale)
     // inside a device pixel, that pixel may lie outside the hole and in none of the bands by
     // its centre; it takes the inner groove's colour, never the hole's black (which showed as
     // a line along the frame's inner edge at 2.8125, where 24 logical pixels are 67.5).
-    const auto at = [scale](int logical) { return qRound(logical * scale); };
-    const QRect hole(QPoint(at(b.left), at(b.top)), QPoint(at(b.left + tile) - 1, at(b.top + tile) - 1));
+    const QRect hole(QPoint(devicePixel(b.left, scale), devicePixel(b.top, scale)),
+                     QPoint(devicePixel(b.left + tile, scale) - 1, devicePixel(b.top + tile, scale) - 1));
     for (int y = 0; y < pixelHeight; ++y) {
         for (int x = 0; x < pixelWidth; ++x) {
             // Distances of the pixel's centre from the four edges, in logical pixels.
@@ -115,7 +121,7 @@ FramePieces cutFrame(const Bands &b, int tile, qreal scale)
 {
     const QImage c = cachedFrameCanvas(b, tile, scale);
     // Cuts in logical pixels, rounded to device pixels.
-    const auto at = [scale](int logical) { return qRound(logical * scale); };
+    const auto at = [scale](int logical) { return devicePixel(logical, scale); };
     const int w = b.left + tile + b.right, h = b.top + tile + b.bottom;
     const auto cut = [&](int x, int y, int width, int height) {
         QImage piece = c.copy(at(x), at(y), at(x + width) - at(x), at(y + height) - at(y));

@@ -60,8 +60,8 @@ TIntroForm::TIntroForm(QWidget *parent)
 
 void TIntroForm::paintEvent(QPaintEvent *)
 {
-    if (!m_picture.isNull() && Bild->isHidden())
-        QPainter(this).drawPixmap(0, 0, m_picture);
+    if (Bild->isHidden())
+        QPainter(this).drawPixmap(0, 0, Bild->pixmap());
 }
 
 bool TIntroForm::loadPicture(const QString &programFolder)
@@ -72,8 +72,7 @@ bool TIntroForm::loadPicture(const QString &programFolder)
     const QImage image = splashImage(file);
     if (image.isNull())
         return false;
-    m_picture = QPixmap::fromImage(image);
-    Bild->setPixmap(m_picture);
+    Bild->setPixmap(QPixmap::fromImage(image));
     Bild->resize(image.size());
     setFixedSize(image.size());
     return true;
@@ -98,7 +97,7 @@ void TIntroForm::showSplash(const QString &programFolder, const QRect &screenAre
     }
     if (!paintedOnExpose)
         repaint();
-    if (!m_picture.isNull())
+    if (!Bild->pixmap().isNull())
         Bild->show();
     // The splash is gone before the event loop runs, so its map is logged here.
     logWindowMap(this);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -25,9 +24,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QPixmap m_picture;
 };
 
 // `folder` + `name`, where each part of `name` ("data/splash.bmp") matches an existing entry
