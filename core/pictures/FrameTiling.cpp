@@ -41,12 +41,30 @@ QList<FramePiece> tiledFramePieces(QSize client, const BitmapList &list, const F
 
 void drawFramePieces(QPainter &painter, const BitmapList &list, const QList<FramePiece> &pieces)
 {
+    // Each copy covers the device pixels between its rounded edges, so that neighbours share
+    // their edge wherever a logical pixel is a fraction of device pixels (2.34375, 1.875 ...):
+    // mapped one by one, a copy's end fell inside a pixel the next copy did not start in, and
+    // the window's black showed there as a line across the frame.
+    const QTransform toDevice = painter.deviceTransform();
+    const bool plainScale = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0;
+    const QTransform toLogical = toDevice.inverted();
     for (const FramePiece &piece : pieces) {
-        // The source part is in the picture's own pixels: more than the target's for a picture
-        // drawn for a dense screen.
         const QPixmap pixmap = list.pixmap(piece.item);
         const qreal ratio = pixmap.devicePixelRatio();
-        const QSizeF part = QSizeF(piece.target.size()) * ratio;
-        painter.drawPixmap(QRectF(piece.target), pixmap, QRectF(QPointF(0, 0), part));
+        QRectF target(piece.target);
+        QSizeF part = QSizeF(piece.target.size()) * ratio;
+        if (plainScale) {
+            const QRectF exact = toDevice.mapRect(target);
+            const QRect device(QPoint(qRound(exact.left()), qRound(exact.top())),
+                               QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+            if (device.isEmpty())
+                continue;
+            target = toLogical.mapRect(QRectF(device));
+            // The source part in the picture's own pixels; an edge piece is the same all along,
+            // so a copy a pixel longer than its picture takes the picture stretched by that pixel.
+            part = QSizeF(device.width() * ratio / toDevice.m11(), device.height() * ratio / toDevice.m22())
+                       .boundedTo(QSizeF(pixmap.size()));
+        }
+        painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), part));
     }
 }

@@ -2,7 +2,11 @@
 // language loads, holds the right pictures in the right places, gives sensible
 // screens, and a missing or damaged file fails the load without leaving half
 // of it behind. Also the dialog button faces built into the program.
+#include "core/layout/MainScreenLayout.h"
+#include "core/pictures/BitmapList.h"
 #include "core/pictures/BmlFile.h"
+#include "core/pictures/FrameTiling.h"
+#include "core/pictures/PictureItems.h"
 #include "core/pictures/PictureClass.h"
 #include "core/pictures/SchemePictures.h"
 #include "core/pictures/ScreenClass.h"
@@ -11,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QtMath>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -158,6 +164,8 @@ private slots:
     void framePiecesFitTheScreens();
     void framePiecesForDensePixelsAreFrameAllOver_data();
     void framePiecesForDensePixelsAreFrameAllOver();
+    void framesOnDenseScreensLeaveNoPixelOut_data();
+    void framesOnDenseScreensLeaveNoPixelOut();
     void mainScreenLayoutIsSensible_data();
     void mainScreenLayoutIsSensible();
     void brokenFilesFailTheLoad_data();
@@ -372,6 +380,71 @@ void TestGraphics::framePiecesForDensePixelsAreFrameAllOver()
                 if (piece.pixelColor(x, y) == QColor(Qt::black))
                     QFAIL(qPrintable(QStringLiteral("item %1: black at %2,%3 of %4 x %5")
                                          .arg(item).arg(x).arg(y).arg(piece.width()).arg(piece.height())));
+            }
+        }
+    }
+}
+
+void TestGraphics::framesOnDenseScreensLeaveNoPixelOut_data()
+{
+    QTest::addColumn<qreal>("scale");
+    // The working area's height on 3200 x 1800, 3000 x 2000, 2400 x 1600, 2256 x 1504 and
+    // 3840 x 2160: a logical pixel is a fraction of device pixels, so the edges of the tiles
+    // fall inside pixels.
+    for (int screenHeight : {1800, 2000, 1600, 1504, 2160})
+        QTest::addRow("%d", screenHeight) << qreal(screenHeight) / 768;
+}
+
+void TestGraphics::framesOnDenseScreensLeaveNoPixelOut()
+{
+    QFETCH(qreal, scale);
+    // The main and run frames as the screens paint them, with pictures drawn for the device
+    // pixels: every device pixel of the frame's ring is painted, none inside its hole.
+    const PictureClass &pc = *pictureClassFor(1024);
+    QList<QImage> images(SchemeItems::RunLabelBox + 1);
+    for (int item = SchemeItems::MainLeftEdge; item <= SchemeItems::RunLabelBox; ++item)
+        images[item] = SchemePictures::drawItem(pc, PictureLanguage::German, item, scale);
+    BitmapList scheme;
+    scheme.setImages(images);
+
+    const QSize client(1024, 768);
+    const QColor unpainted(Qt::magenta);
+    struct Frame {
+        const char *name;
+        int left, top, right, bottom; // the bands' items
+        QList<FramePiece> pieces;
+    };
+    using namespace SchemeItems;
+    const Frame frames[] = {
+        {"main", MainLeftEdge, MainTopEdge, MainRightEdge, MainBottomEdge, mainFramePieces(client, scheme)},
+        {"run", RunLeftEdge, RunTopEdge, RunRightEdge, RunBottomEdge,
+         tiledFramePieces(client, scheme,
+                          {RunTopEdge, RunBottomEdge, RunLeftEdge, RunRightEdge, RunTopLeft, RunTopRight,
+                           RunBottomLeft, RunBottomRight})},
+    };
+    for (const Frame &frame : frames) {
+        QImage canvas(qCeil(client.width() * scale), qCeil(client.height() * scale), QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(scale);
+        canvas.fill(unpainted);
+        {
+            QPainter painter(&canvas);
+            drawFramePieces(painter, scheme, frame.pieces);
+        }
+        // The hole's device pixels: what the panel inside the frame covers.
+        const auto at = [scale](int logical) { return qRound(logical * scale); };
+        const QRect hole(QPoint(at(scheme.width(frame.left)), at(scheme.height(frame.top))),
+                         QPoint(at(client.width() - scheme.width(frame.right)) - 1,
+                                at(client.height() - scheme.height(frame.bottom)) - 1));
+        const QRect screen(QPoint(0, 0), QPoint(at(client.width()) - 1, at(client.height()) - 1));
+        for (int y = screen.top(); y <= screen.bottom(); ++y) {
+            for (int x = screen.left(); x <= screen.right(); ++x) {
+                const bool painted = canvas.pixelColor(x, y) != unpainted;
+                if (painted == hole.contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1 frame: %2 at %3,%4 (hole %5,%6 to %7,%8)")
+                                         .arg(QLatin1String(frame.name),
+                                              painted ? QStringLiteral("painted") : QStringLiteral("unpainted"))
+                                         .arg(x).arg(y).arg(hole.left()).arg(hole.top())
+                                         .arg(hole.right()).arg(hole.bottom())));
             }
         }
     }
