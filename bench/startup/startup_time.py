@@ -12,14 +12,19 @@ its main screen: from the exec to the moment the main screen logs that it is on 
 
 With --against WxH the same rounds run on a second screen of that size too, and the main
 screens of the two are compared (a dense screen should show it as soon as an ordinary one);
-beside them a bare window filling each screen in black, to its first picture, shows what
-filling a screen of that size costs any program on this display.
+beside them a bare window filling each screen in black, to its first picture on the screen
+(after a round trip to the X server, as Tavok's main screen is logged), shows what filling a
+screen of that size costs any program on this display. Both are also counted in page faults,
+of the program and of the X server, and the difference is estimated once more without them at
+the price a fault has on this machine (a virtual machine can charge many times a bare
+processor's).
 
     python3 startup_time.py [--rounds 10] [--args win] [--screen 3840x2160 --against 1920x1080]
 """
 import argparse
 import ctypes
 import ctypes.util
+import mmap
 import os
 import select
 import statistics
@@ -103,6 +108,31 @@ def resident_mb(pid):
     return float("nan")
 
 
+def minor_faults(pid):
+    """Page faults `pid` has taken so far that needed no disk (memory touched for the first time)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return int(f.read().rsplit(")", 1)[1].split()[7])
+    except (OSError, ValueError, IndexError):
+        return 0
+
+
+def fault_price_us(megabytes=64):
+    """What one such page fault costs on this machine, in microseconds: fresh memory touched
+    once per page. On a virtual machine it can be many times a bare processor's."""
+    size = megabytes << 20
+    page = mmap.PAGESIZE
+    best = float("inf")
+    for _ in range(3):
+        memory = mmap.mmap(-1, size)
+        start = time.perf_counter_ns()
+        for offset in range(0, size, page):
+            memory[offset] = 1
+        best = min(best, (time.perf_counter_ns() - start) / 1e3 / (size // page))
+        memory.close()
+    return best
+
+
 MAIN_SCREEN_LINE = b"tavok.ui: window THaupt "
 
 
@@ -126,22 +156,25 @@ def wait_main_screen(t, line=MAIN_SCREEN_LINE, timeout=30.0):
 def measure(display, watcher, binary, args, shown_line=None):
     """(ms from exec to the first mapped window, ms to `shown_line` on stderr (the main screen
     for Tavok; None when there is none to wait for), resident MB half a second later, ms on a
-    processor until the first window was mapped)."""
+    processor until the first window was mapped, page faults of the program and of the X server
+    from exec to `shown_line`)."""
     tavok = binary != "bench_bare_window"
     if tavok:
         shown_line = MAIN_SCREEN_LINE
     logs = {"QT_LOGGING_RULES": "tavok.startup.info=false;tavok.ui.info=" + ("true" if tavok else "false")}
     with Tavok(args, display=display, env=logs, start=False, binary=binary) as t:
         watcher.drain()
+        server_before = minor_faults(display.proc.pid)
         start = time.monotonic_ns()
         t.start()
         mapped = watcher.wait_map()
         cpu = cpu_ms(t.proc.pid)
         main = wait_main_screen(t, shown_line) if shown_line else None
+        faults = (minor_faults(t.proc.pid), minor_faults(display.proc.pid) - server_before)
         time.sleep(0.5)
         rss = resident_mb(t.proc.pid)
     watcher.drain()
-    return (mapped - start) / 1e6, None if main is None else (main - start) / 1e6, rss, cpu
+    return (mapped - start) / 1e6, None if main is None else (main - start) / 1e6, rss, cpu, faults
 
 
 def rounds_on(screen, rounds, tavok, tavok_args, bare_full_screen=False):
@@ -154,17 +187,20 @@ def rounds_on(screen, rounds, tavok, tavok_args, bare_full_screen=False):
                 ("Tavok " + " ".join(tavok_args), tavok, tavok_args, None)]
     if bare_full_screen:
         programs.append(("bare full screen", "bench_bare_window", ["full"], b"painted\n"))
-    figures = {name: {"first": [], "main": [], "rss": [], "cpu": []} for name, _, _, _ in programs}
+    figures = {name: {"first": [], "main": [], "rss": [], "cpu": [], "faults": [], "server_faults": []}
+               for name, _, _, _ in programs}
     try:
         measure(display, watcher, "bench_bare_window", [])  # warms the file cache for both
         measure(display, watcher, tavok, tavok_args)
         for round_no in range(rounds):
             for name, binary, program_args, shown_line in programs:
-                first, main, rss, cpu = measure(display, watcher, binary, program_args, shown_line)
+                first, main, rss, cpu, faults = measure(display, watcher, binary, program_args, shown_line)
                 figures[name]["first"].append(first)
                 figures[name]["cpu"].append(cpu)
                 if main is not None:
                     figures[name]["main"].append(main)
+                    figures[name]["faults"].append(faults[0])
+                    figures[name]["server_faults"].append(faults[1])
                 figures[name]["rss"].append(rss)
             print(f"\r  {screen}: round {round_no + 1}/{rounds}", end="", file=sys.stderr, flush=True)
         print(file=sys.stderr)
@@ -186,12 +222,18 @@ def report(screen, rounds, figures):
           f"Tavok {statistics.median(tavok['cpu']):.1f} ms, "
           f"{statistics.median(tavok['cpu']) / statistics.median(bare['cpu']):.2f}x (medians)")
     v = tavok["main"]
-    print(f"  {'Tavok main screen':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}")
+    print(f"  {'Tavok main screen':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}"
+          f"   page faults {statistics.median(tavok['faults']):7.0f}, X server {statistics.median(tavok['server_faults']):6.0f}")
     full = figures.get("bare full screen")
     if full:
         v = full["main"]
-        print(f"  {'bare full screen drawn':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}")
-    return statistics.median(tavok["main"]), statistics.median(full["main"]) if full else None
+        print(f"  {'bare full screen drawn':<22} median {statistics.median(v):7.1f} ms  min {min(v):7.1f}  max {max(v):7.1f}"
+              f"   page faults {statistics.median(full['faults']):7.0f}, X server {statistics.median(full['server_faults']):6.0f}")
+
+    def summary(f):
+        return {key: statistics.median(f[key]) for key in ("main", "faults", "server_faults")}
+
+    return summary(tavok), summary(full) if full else None
 
 
 def main():
@@ -211,8 +253,20 @@ def main():
                                  rounds_on(screen, args.rounds, args.tavok, args.args, bool(args.against)))
     if args.against:
         (tavok_big, bare_big), (tavok_small, bare_small) = medians[args.screen], medians[args.against]
-        print(f"Main screen on {args.screen} minus on {args.against}: {tavok_big - tavok_small:+.1f} ms (medians); "
-              f"a bare window filling the screen: {bare_big - bare_small:+.1f} ms")
+        price = fault_price_us()
+
+        def difference(big, small):
+            faults = (big["faults"] - small["faults"]) + (big["server_faults"] - small["server_faults"])
+            wall = big["main"] - small["main"]
+            return wall, faults, wall - faults * price / 1000
+
+        tavok = difference(tavok_big, tavok_small)
+        bare = difference(bare_big, bare_small)
+        print(f"Main screen on {args.screen} minus on {args.against}: {tavok[0]:+.1f} ms (medians); "
+              f"a bare window filling the screen: {bare[0]:+.1f} ms")
+        print(f"A page fault costs {price:.2f} us on this machine. More faults on {args.screen} (program and "
+              f"X server): Tavok {tavok[1]:+.0f}, bare window {bare[1]:+.0f}; the difference without them: "
+              f"Tavok {tavok[2]:+.1f} ms, bare window {bare[2]:+.1f} ms")
 
 
 if __name__ == "__main__":
