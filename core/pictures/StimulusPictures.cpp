@@ -126,11 +126,13 @@ QImage repeatedDigitPicture(const PictureClass &pc, int d, int n, int j, qreal s
 
 QImage answerAreaPicture(const PictureClass &pc, qreal scale)
 {
-    QImage image = Style::opaqueImage(pc.answerArea, Style::AnswerArea, scale);
+    // The panel stands on the run screen's black: outside its rounded outline the corners are
+    // black too, not the panel's fill.
+    QImage image = Style::opaqueImage(pc.answerArea, Qt::black, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Style::AnswerAreaLine, 1.0));
-    painter.setBrush(Qt::NoBrush);
+    painter.setBrush(Style::AnswerArea);
     const qreal radius = pc.px(18);
     painter.drawRoundedRect(Style::logicalRect(image).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     return image;

@@ -9,6 +9,7 @@
 #include "core/pictures/PictureItems.h"
 #include "core/pictures/PictureClass.h"
 #include "core/pictures/SchemePictures.h"
+#include "core/pictures/StimulusPictures.h"
 #include "core/pictures/ScreenClass.h"
 #include "core/pictures/TDaten.h"
 #include "core/files/Language.h"
@@ -166,6 +167,8 @@ private slots:
     void framePiecesForDensePixelsAreFrameAllOver();
     void framesOnDenseScreensLeaveNoPixelOut_data();
     void framesOnDenseScreensLeaveNoPixelOut();
+    void answerAreaIsRoundOnTheRunScreensBlack_data();
+    void answerAreaIsRoundOnTheRunScreensBlack();
     void mainScreenLayoutIsSensible_data();
     void mainScreenLayoutIsSensible();
     void brokenFilesFailTheLoad_data();
@@ -448,6 +451,32 @@ void TestGraphics::framesOnDenseScreensLeaveNoPixelOut()
             }
         }
     }
+}
+
+void TestGraphics::answerAreaIsRoundOnTheRunScreensBlack_data()
+{
+    QTest::addColumn<int>("cls");
+    QTest::addColumn<qreal>("scale");
+    for (int cls : {640, 800, 1024}) {
+        for (qreal scale : {1.0, 2.34375})
+            QTest::addRow("%d at %g", cls, scale) << cls << scale;
+    }
+}
+
+void TestGraphics::answerAreaIsRoundOnTheRunScreensBlack()
+{
+    QFETCH(int, cls);
+    QFETCH(qreal, scale);
+    // The panel behind the answers has a rounded outline: its corners outside it are the run
+    // screen's black, not the panel's fill (which showed as square corners round the outline).
+    const QImage area = StimulusPictures::drawItem(*pictureClassFor(cls), PictureLanguage::German,
+                                                   StimulusItems::AnswerArea, scale);
+    QVERIFY(!area.isNull());
+    const int w = area.width(), h = area.height();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        QCOMPARE(area.pixelColor(corner), QColor(Qt::black));
+    QCOMPARE(area.pixelColor(w / 2, h / 2), QColor(0x13, 0x18, 0x1f));
+    QVERIFY(area.pixelColor(w / 2, 0) != QColor(Qt::black)); // the outline runs along the edge
 }
 
 void TestGraphics::mainScreenLayoutIsSensible_data()
