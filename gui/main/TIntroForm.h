@@ -24,6 +24,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_painted = false; // painted at least once since it was shown
 };
 
 // `folder` + `name`, where each part of `name` ("data/splash.bmp") matches an existing entry

@@ -3,6 +3,7 @@
 #include "gui/main/TIntroForm.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -101,6 +102,25 @@ private slots:
         QCOMPARE(splash.geometry(), QRect((1024 - 515) / 2, (768 - 302) / 2, 515, 302));
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.isVisible());
+    }
+
+    void paintedOnceWhenShown()
+    {
+        // The splash stands on the screen painted once: a second paint had to wait for the
+        // window system to take the first (tens of milliseconds of the start on a dense screen).
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        TIntroForm splash;
+        splash.installEventFilter(&counter);
+        splash.showSplash(QStringLiteral("/nonexistent/"), QRect(0, 0, 1024, 768));
+        QCOMPARE(counter.paints, 1);
     }
 };
 
