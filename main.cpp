@@ -1,6 +1,7 @@
 #include "gui/users/TBenutzerDialog.h"
 #include "core/pictures/TDaten.h"
 #include "gui/users/TTextEingabeDialog.h"
+#include "platform/SingleScreenProbe.h"
 #include "platform/WindowSystem.h"
 #include "gui/exercise/TParameterDialog.h"
 #include "core/startup/CommandLine.h"
@@ -105,6 +106,12 @@ int main(int argc, char **argv)
     // Tavok chooses its scale itself: the working area fills the screen (or, windowed, fits it).
     for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"})
         qunsetenv(name);
+    // On X11 Qt would also scale by the X server's font resolution (Xft.dpi, 144 on many dense
+    // screens) and report the screens smaller by as much: the working area then came out
+    // shrunk. At 96, Qt's own default, the scale is Tavok's alone. Set before Qt first reads it
+    // (it keeps what it read for the life of the process).
+    if (platform::qtWillUseX11(argc, argv))
+        qputenv("QT_FONT_DPI", "96");
     const ScreensSeen seen = probeScreens(argc, argv);
     // Full screen on the screen that holds the pointer (else the primary one); windowed at the
     // top-left of the desktop.

@@ -8,4 +8,9 @@ std::optional<SingleScreen> singleX11Screen(int, char **)
     return std::nullopt;
 }
 
+bool qtWillUseX11(int, char **)
+{
+    return false;
+}
+
 } // namespace platform

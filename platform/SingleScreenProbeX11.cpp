@@ -15,26 +15,31 @@ namespace platform {
 
 namespace {
 
-// Qt picks its platform from these before anything else (an empty or "xcb" choice on a session
-// that is not Wayland means X11).
-bool qtWillUseX11(int argc, char **argv)
+// A font resolution of 96 set for Qt (as Tavok sets it on X11): Qt then does not scale by
+// the X server's own (Xft.dpi).
+bool fontResolutionFixedAt96()
 {
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    if (!chosen.isEmpty() && chosen != "xcb")
-        return false;
-    if (chosen.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland")
+    return qgetenv("QT_FONT_DPI") == "96";
+}
+
+// Qt sees the screen as the X server reports it: asked for X11 the way Qt itself would pick
+// it (no display named on the command line, which Qt alone would read), and none of the
+// settings that change Qt's idea of a screen's size.
+bool qtSeesTheXServersScreen(int argc, char **argv)
+{
+    if (!qtWillUseX11(argc, argv))
         return false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "-display") == 0
-            || std::strcmp(argv[i], "--platform") == 0 || std::strcmp(argv[i], "--display") == 0)
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
             return false;
     }
-    // Settings that change Qt's idea of a screen's size.
-    for (const char *name : {"QT_FONT_DPI", "QT_USE_PHYSICAL_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI") && !fontResolutionFixedAt96())
+        return false;
+    for (const char *name : {"QT_USE_PHYSICAL_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
         if (qEnvironmentVariableIsSet(name))
             return false;
     }
-    return !qgetenv("DISPLAY").isEmpty();
+    return true;
 }
 
 template <class T>
@@ -69,9 +74,28 @@ bool fontResolutionScales(xcb_connection_t *c, xcb_window_t root)
 
 } // namespace
 
+bool qtWillUseX11(int argc, char **argv)
+{
+    // Qt picks its platform from these before anything else (an empty or "xcb" choice on a
+    // session that is not Wayland means X11).
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty() && chosen != "xcb")
+        return false;
+    if (chosen.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland")
+        return false;
+    bool displayNamed = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+            displayNamed = true;
+    }
+    return displayNamed || !qgetenv("DISPLAY").isEmpty();
+}
+
 std::optional<SingleScreen> singleX11Screen(int argc, char **argv)
 {
-    if (!qtWillUseX11(argc, argv))
+    if (!qtSeesTheXServersScreen(argc, argv))
         return std::nullopt;
     int screenNumber = 0;
     xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
@@ -101,7 +125,7 @@ std::optional<SingleScreen> singleX11Screen(int argc, char **argv)
         if (monitor->x != 0 || monitor->y != 0 || QSize(monitor->width, monitor->height) != rootSize)
             return std::nullopt;
     }
-    if (fontResolutionScales(c, screen->root))
+    if (!fontResolutionFixedAt96() && fontResolutionScales(c, screen->root))
         return std::nullopt;
     return SingleScreen{rootSize, screen->root_depth};
 }

@@ -38,12 +38,14 @@ def test_win_shows_the_main_screen_and_escape_ends_at_once():
 def test_a_single_x11_screen_read_from_the_x_server_is_read_as_qt_would():
     # (screen, X resources, read straight from the X server): the size and depth read without
     # Qt give the same working area, scale and shown area as Qt's own answer (forced by naming
-    # the display on the command line); where Qt would scale by the font resolution, or a second
-    # monitor shares the screen, Qt is asked.
+    # the display on the command line); where a second monitor shares the screen, Qt is asked.
+    # A font resolution (Xft.dpi) other than 96 changes nothing: the working area fills the
+    # screen (it came out shrunk by the resolution, 960 x 720 on 1920 x 1080 at 144), and in
+    # an ordinary window it is shown 1:1.
     cases = [((800, 600, 24), None, True), ((1280, 720, 24), None, True), ((3840, 2160, 24), None, True),
-             ((1024, 768, 16), None, True), ((1920, 1080, 24), "Xft.dpi: 192", False),
-             ((1920, 1080, 24), "Xft.dpi: 96", True), ((1920, 1080, 24), "Xft.dpi:\t96\nXft.dpi:\t144", False),
-             ((1920, 1080, 24), "long", False), ((2048, 768, 24), "monitors", False)]
+             ((1024, 768, 16), None, True), ((1920, 1080, 24), "Xft.dpi:\t192", True),
+             ((1920, 1080, 24), "Xft.dpi: 96", True), ((1920, 1080, 24), "Xft.dpi:\t96\nXft.dpi:\t144", True),
+             ((1920, 1080, 24), "long", True), ((2048, 768, 24), "monitors", False)]
     for screen, setting, direct in cases:
         display = Display(*screen)
         try:
@@ -59,16 +61,25 @@ def test_a_single_x11_screen_read_from_the_x_server_is_read_as_qt_would():
                 subprocess.run(["xprop", "-display", display.name, "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                                 "RESOURCE_MANAGER", setting + "\n"], check=True)
             seen = {}
-            for how, extra in (("plain", []), ("named", ["-display", display.name])):
+            for how, extra in (("plain", []), ("named", ["-display", display.name]), ("win", ["win"])):
                 with Tavok(extra, display=display, env=LOG) as t:
-                    t.main_screen_ready()
-                    seen[how] = (startup_log(t, "screens read"), startup_log(t, "working area").split("working area")[-1])
+                    shown = t.main_screen_ready()
+                    seen[how] = (startup_log(t, "screens read"), startup_log(t, "working area").split("working area")[-1],
+                                 shown)
                     t.key("Escape")
                     assert t.wait_exit(5) == 0, (screen, setting, how)
             expected = "from the X server" if direct else "through Qt"
             assert seen["plain"][0].endswith(expected), (screen, setting, seen)
             assert seen["named"][0].endswith("through Qt"), (screen, setting, seen)
-            assert seen["plain"][1] == seen["named"][1] != "", (screen, setting, seen)
+            assert seen["plain"][1:] == seen["named"][1:] and seen["plain"][1] != "", (screen, setting, seen)
+            # Full screen the working area fills the screen (its monitor) in one direction.
+            monitor = (1024, 768) if setting == "monitors" else screen[:2]
+            width, height = seen["plain"][2][2:]
+            assert (width == monitor[0] and height <= monitor[1]) or (height == monitor[1] and width <= monitor[0]), \
+                (screen, setting, seen)
+            # An ordinary window on a screen at least as large as the working area: 1:1.
+            if monitor[0] >= 1024 and monitor[1] >= 768:
+                assert seen["win"][2][2:] == (1024, 768), (screen, setting, seen)
         finally:
             display.close()
 
