@@ -17,8 +17,8 @@ struct SingleScreen {
 };
 std::optional<SingleScreen> singleX11Screen(int argc, char **argv);
 
-// Whether Qt will pick X11: no other platform asked for, on the command line or in the
-// environment, no Wayland session, and a display to connect to.
+// Whether Qt will pick X11: no platform but X11 ("xcb") asked for, on the command line or in
+// the environment, no Wayland session unless X11 is asked for, and a display to connect to.
 bool qtWillUseX11(int argc, char **argv);
 
 } // namespace platform

@@ -22,15 +22,16 @@ bool fontResolutionFixedAt96()
     return qgetenv("QT_FONT_DPI") == "96";
 }
 
-// Qt sees the screen as the X server reports it: asked for X11 the way Qt itself would pick
-// it (no display named on the command line, which Qt alone would read), and none of the
+// Qt sees the screen as the X server reports it: X11 picked the way Qt itself would pick it
+// (no platform or display named on the command line, which Qt alone reads), and none of the
 // settings that change Qt's idea of a screen's size.
 bool qtSeesTheXServersScreen(int argc, char **argv)
 {
     if (!qtWillUseX11(argc, argv))
         return false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0
+            || std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return false;
     }
     if (qEnvironmentVariableIsSet("QT_FONT_DPI") && !fontResolutionFixedAt96())
@@ -85,8 +86,12 @@ bool qtWillUseX11(int argc, char **argv)
         return false;
     bool displayNamed = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return false;
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            // "xcb", or "xcb:" with the plugin's options.
+            const char *name = i + 1 < argc ? argv[i + 1] : "";
+            if (std::strncmp(name, "xcb", 3) != 0 || (name[3] != '\0' && name[3] != ':'))
+                return false;
+        }
         if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
             displayNamed = true;
     }

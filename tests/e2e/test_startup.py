@@ -38,7 +38,8 @@ def test_win_shows_the_main_screen_and_escape_ends_at_once():
 def test_a_single_x11_screen_read_from_the_x_server_is_read_as_qt_would():
     # (screen, X resources, read straight from the X server): the size and depth read without
     # Qt give the same working area, scale and shown area as Qt's own answer (forced by naming
-    # the display on the command line); where a second monitor shares the screen, Qt is asked.
+    # the display, or the platform, on the command line); where a second monitor shares the
+    # screen, Qt is asked.
     # A font resolution (Xft.dpi) other than 96 changes nothing: the working area fills the
     # screen (it came out shrunk by the resolution, 960 x 720 on 1920 x 1080 at 144), and in
     # an ordinary window it is shown 1:1.
@@ -61,7 +62,8 @@ def test_a_single_x11_screen_read_from_the_x_server_is_read_as_qt_would():
                 subprocess.run(["xprop", "-display", display.name, "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                                 "RESOURCE_MANAGER", setting + "\n"], check=True)
             seen = {}
-            for how, extra in (("plain", []), ("named", ["-display", display.name]), ("win", ["win"])):
+            for how, extra in (("plain", []), ("named", ["-display", display.name]), ("platform", ["-platform", "xcb"]),
+                               ("win", ["win"])):
                 with Tavok(extra, display=display, env=LOG) as t:
                     shown = t.main_screen_ready()
                     seen[how] = (startup_log(t, "screens read"), startup_log(t, "working area").split("working area")[-1],
@@ -71,7 +73,8 @@ def test_a_single_x11_screen_read_from_the_x_server_is_read_as_qt_would():
             expected = "from the X server" if direct else "through Qt"
             assert seen["plain"][0].endswith(expected), (screen, setting, seen)
             assert seen["named"][0].endswith("through Qt"), (screen, setting, seen)
-            assert seen["plain"][1:] == seen["named"][1:] and seen["plain"][1] != "", (screen, setting, seen)
+            assert seen["plain"][1:] == seen["named"][1:] == seen["platform"][1:] and seen["plain"][1] != "", \
+                (screen, setting, seen)
             # Full screen the working area fills the screen (its monitor) in one direction.
             monitor = (1024, 768) if setting == "monitors" else screen[:2]
             width, height = seen["plain"][2][2:]
