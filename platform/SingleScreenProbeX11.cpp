@@ -1,10 +1,8 @@
 #include "platform/SingleScreenProbe.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QtGlobal>
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -15,16 +13,10 @@ namespace platform {
 
 namespace {
 
-// A font resolution of 96 set for Qt (as Tavok sets it on X11): Qt then does not scale by
-// the X server's own (Xft.dpi).
-bool fontResolutionFixedAt96()
-{
-    return qgetenv("QT_FONT_DPI") == "96";
-}
-
 // Qt sees the screen as the X server reports it: X11 picked the way Qt itself would pick it
-// (no platform or display named on the command line, which Qt alone reads), and none of the
-// settings that change Qt's idea of a screen's size.
+// (no platform or display named on the command line, which Qt alone reads), its font
+// resolution fixed at 96 (so that it does not scale by the X server's Xft.dpi), and none of
+// the other settings that change Qt's idea of a screen's size.
 bool qtSeesTheXServersScreen(int argc, char **argv)
 {
     if (!qtWillUseX11(argc, argv))
@@ -34,7 +26,7 @@ bool qtSeesTheXServersScreen(int argc, char **argv)
             || std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return false;
     }
-    if (qEnvironmentVariableIsSet("QT_FONT_DPI") && !fontResolutionFixedAt96())
+    if (qgetenv("QT_FONT_DPI") != "96")
         return false;
     for (const char *name : {"QT_USE_PHYSICAL_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
         if (qEnvironmentVariableIsSet(name))
@@ -49,29 +41,6 @@ struct FreeReply {
 };
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply<T>>;
-
-// Xft.dpi in the X resources: Qt scales by it when it is not 96. Every line naming it counts,
-// and the resources are read whole, however long.
-bool fontResolutionScales(xcb_connection_t *c, xcb_window_t root)
-{
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, UINT32_MAX / 4);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply || reply->bytes_after != 0)
-        return true;
-    const QByteArray resources(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                               xcb_get_property_value_length(reply.get()));
-    for (const QByteArray &line : resources.split('\n')) {
-        if (!line.trimmed().startsWith("Xft.dpi"))
-            continue;
-        const qsizetype colon = line.indexOf(':');
-        bool ok = false;
-        const double dpi = colon < 0 ? 0.0 : line.mid(colon + 1).trimmed().toDouble(&ok);
-        if (!ok || dpi != 96.0)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -130,8 +99,6 @@ std::optional<SingleScreen> singleX11Screen(int argc, char **argv)
         if (monitor->x != 0 || monitor->y != 0 || QSize(monitor->width, monitor->height) != rootSize)
             return std::nullopt;
     }
-    if (!fontResolutionFixedAt96() && fontResolutionScales(c, screen->root))
-        return std::nullopt;
     return SingleScreen{rootSize, screen->root_depth};
 }
 
